@@ -1,0 +1,23 @@
+// Pointer and keyboard state for the current frame, filled by the window or the simulator.
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace er {
+
+class Input {
+ public:
+  // Whether a press of the primary pointer began in this frame.
+  static bool GetMouseButtonDown(int button = 0);
+  // Whether a keyboard key is held ("escape", "space", "a", ...).
+  static bool GetKey(const std::string& key);
+
+  // Used by the frontends.
+  static void pressThisFrame();
+  static void setKey(const std::string& key, bool down);
+  static void endFrame();
+  static void reset();
+};
+
+}  // namespace er
