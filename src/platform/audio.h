@@ -51,7 +51,7 @@ class AudioSource : public Component {
   void SetVolume(float v);
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return paused_; }
-  void OnDestroy() override;
+  ~AudioSource() override;
 
  private:
   float volume_ = 1;

@@ -1,6 +1,7 @@
 // The component base: behaviour attached to a scene object, with the engine's lifecycle and routines.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "routine.h"
@@ -30,6 +31,9 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
+  void SetEnabledQuiet(bool on) { enabled_ = on; }
+  // Scene-file values of the fields, as written (for lookups by field value).
+  std::map<std::string, std::string> sceneValues;
   bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && !object_->destroyed(); }
 
   // Routines die with their owner.
@@ -48,6 +52,7 @@ class Component {
   bool started = false;
   int order = 0;              // execution order of the type: lower starts and updates first
   std::uint64_t seq = 0;      // creation order, ties broken by it
+  std::size_t slot = 0;       // index in the engine's component list
 
  private:
   friend class SceneObject;

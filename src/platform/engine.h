@@ -69,8 +69,12 @@ class Engine {
   // Runs one frame: clicks queued by the frontend, starts, updates, routines, tweens, removals, scene switch.
   void step();
   void stepFor(double seconds);
-  // Queues a click on an object, delivered at the start of the next frame.
-  void queueClick(SceneObject* obj);
+  // Queues a click on an object, delivered at the start of the next frame; a label traces it as "tap".
+  void queueClick(SceneObject* obj, std::string label = "");
+  // Whether a click on the object would reach it: shown, and an interactable button or an enabled hit area.
+  static bool acceptsClick(const SceneObject* obj);
+  // Delivers a click now to the object's button handlers and hit-area listeners.
+  static void click(SceneObject* obj);
   // Called before each frame by the frontend to set the real clock's frame time.
   void setNextFrameSeconds(double s) { nextDt_ = s; }
 
@@ -89,10 +93,13 @@ class Engine {
 
  private:
   Engine();
+  ~Engine();
   void switchScene();
   void startPending();
   void deliverClicks();
   void removeDestroyed();
+  void compactComponents();
+  bool removedThisFrame(Component* c) const { return c->slot >= components_.size() || components_[c->slot] != c; }
   void destroyNow(SceneObject* obj);
 
   double time_ = 0, dt_ = kFrameSeconds, nextDt_ = kFrameSeconds;
@@ -113,7 +120,7 @@ class Engine {
   std::unique_ptr<AsyncLoad> asyncLoad_;
   std::vector<Component*> components_;
   bool componentsDirty_ = false;
-  std::vector<SceneObject*> clicks_;
+  std::vector<std::pair<SceneObject*, std::string>> clicks_;
   std::vector<SceneObject*> destroyQueue_;
 };
 

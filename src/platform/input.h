@@ -15,6 +15,9 @@ class Input {
 
   // Used by the frontends.
   static void pressThisFrame();
+  // A press that begins with the next frame (the frontends queue input between frames).
+  static void pressNextFrame();
+  static void beginFrame();
   static void setKey(const std::string& key, bool down);
   static void endFrame();
   static void reset();

@@ -53,11 +53,16 @@ class SqlitePrefsStore : public PrefsStore {
  private:
   bool open();
   void close();
+  // Opens and checks the file; returns why it cannot serve (and whether the file itself is to blame), or "".
+  std::string attach(bool& fileAtFault);
+  bool moveAside(const std::string& reason);
+  bool commit(struct sqlite3_stmt* stmt);
   std::string path_;
   std::string movedAside_;
   struct sqlite3* db_ = nullptr;
   struct sqlite3_stmt* get_ = nullptr;
   struct sqlite3_stmt* set_ = nullptr;
+  struct sqlite3_stmt* del_ = nullptr;
   std::map<std::string, int> cache_;  // mirrors the file; reads never touch the disk
 };
 

@@ -36,6 +36,7 @@ struct Slider {
 
 struct HitArea {
   bool enabled = true;
+  std::vector<std::function<void()>> onClick;  // pointer-click listeners
   std::vector<Vec2> polygon;  // empty: the object's box; else points relative to the object's centre
 };
 
@@ -61,6 +62,8 @@ class SceneObject {
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
   void SetActive(bool on);
+  // Sets the flag without waking components (scene building).
+  void SetActiveQuiet(bool on) { active_ = on; }
 
   Vec3 localPosition;
   Vec2 size{100, 100};

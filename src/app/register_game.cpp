@@ -1,0 +1,19 @@
+// The one list of the game folders' registration entry points.
+#include "app/register_game.h"
+
+#include "core/register_core.h"
+#include "flow/language/register_language.h"
+#include "platform/register_platform.h"
+#include "sound/register_sound.h"
+
+namespace er {
+void RegisterGame() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterPlatformComponents();
+  RegisterSoundComponents();
+  RegisterLanguageComponents();
+  RegisterCoreComponents();
+}
+}  // namespace er

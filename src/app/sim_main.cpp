@@ -1,0 +1,115 @@
+// eightrooms-sim: runs a script against the game without window or sound device and prints the trace.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/simulator.h"
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: eightrooms-sim [--store FILE] [--data DIR] [--settings FILE] [SCRIPT]\n"
+               "Reads commands from SCRIPT or standard input, one a line; prints the trace.\n");
+}
+
+std::string tempPath(const char* pattern) {
+  std::string p = std::string("/tmp/") + pattern;
+  std::vector<char> buf(p.begin(), p.end());
+  buf.push_back('\0');
+  int fd = mkstemp(buf.data());
+  if (fd < 0) return "";
+  close(fd);
+  return buf.data();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  er::SimOptions opts;
+  std::string script, startScene;
+  std::size_t resumeLine = 0;
+  bool tempStore = false, tempScript = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) { usage(); std::exit(2); }
+      return argv[++i];
+    };
+    if (a == "--store") opts.store = next();
+    else if (a == "--data") opts.dataDir = next();
+    else if (a == "--settings") opts.settings = next();
+    else if (a == "--resume-line") resumeLine = std::stoul(next());   // set by a restart
+    else if (a == "--start-scene") startScene = next();               // set by a restart
+    else if (a == "--device-language") opts.language = next();        // set by a restart
+    else if (a == "--temp-store") tempStore = true;                   // set by a restart
+    else if (a == "--temp-script") tempScript = true;                 // set by a restart
+    else if (a == "-h" || a == "--help") { usage(); return 0; }
+    else if (!a.empty() && a[0] == '-' && a != "-") { usage(); return 2; }
+    else script = a;
+  }
+
+  std::stringstream text;
+  if (script.empty() || script == "-") text << std::cin.rdbuf();
+  else {
+    std::ifstream in(script);
+    if (!in) { std::fprintf(stderr, "cannot read script %s\n", script.c_str()); return 2; }
+    text << in.rdbuf();
+  }
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(text, l);) lines.push_back(l);
+
+  // A store on disk even without --store, so that a restart finds what was saved.
+  if (opts.store.empty()) {
+    opts.store = tempPath("eightrooms-sim-XXXXXX");
+    std::remove(opts.store.c_str());
+    tempStore = true;
+  }
+
+  er::Simulator sim(opts);
+  int rc = 0;
+  if (!startScene.empty()) {
+    std::string msg;
+    std::printf("0.000 restart\n");
+    if (!sim.startScene(startScene, msg)) { std::fprintf(stderr, "%s", msg.c_str()); rc = 2; }
+  }
+  std::size_t restartAt = 0;
+  if (rc == 0) rc = sim.runLines(lines, resumeLine, &restartAt);
+  std::fflush(stdout);
+
+  if (rc == -1) {
+    // The process dies here, as a killed app would: nothing runs on the way out.
+    if (script.empty() || script == "-") {
+      script = tempPath("eightrooms-script-XXXXXX");
+      std::ofstream(script) << text.str();
+      tempScript = true;
+    }
+    // The program starts again at the title, once the game has one.
+    const bool hasTitle = std::ifstream(opts.dataDir + "/scenes/TitleScene.json").good();
+    std::vector<std::string> args = {argv[0], "--store", opts.store, "--data", opts.dataDir,
+                                     "--resume-line", std::to_string(restartAt),
+                                     "--start-scene", hasTitle ? std::string("TitleScene") : sim.firstScene(),
+                                     "--device-language", opts.language};
+    if (!opts.settings.empty()) { args.push_back("--settings"); args.push_back(opts.settings); }
+    if (tempStore) args.push_back("--temp-store");
+    if (tempScript) args.push_back("--temp-script");
+    args.push_back(script);
+    std::vector<char*> cargs;
+    for (auto& s : args) cargs.push_back(s.data());
+    cargs.push_back(nullptr);
+    execv("/proc/self/exe", cargs.data());
+    std::perror("restart failed");
+    _exit(2);
+  }
+  if (tempStore) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((opts.store + suffix).c_str());
+  }
+  if (tempScript) std::remove(script.c_str());
+  return rc;
+}

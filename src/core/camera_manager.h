@@ -1,0 +1,46 @@
+// The view controller: which view is shown, moving the view panel, and the edge cursors the view allows.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/view_graph.h"
+#include "platform/component.h"
+
+namespace er {
+
+class CameraManager : public Component {
+ public:
+  static inline CameraManager* instance = nullptr;
+  static CameraManager* Instance() { return instance; }
+
+  SceneObject* LeftCursor = nullptr;
+  SceneObject* RightCursor = nullptr;
+  SceneObject* UnderCursor = nullptr;
+  SceneObject* UpCursor = nullptr;
+  SceneObject* ParentPanel = nullptr;
+
+  // The view shown now; empty before the first move.
+  std::string CurrentPositionName;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void ChangeCameraPosition(const std::string& positionName);
+  void UpdateButtonActive();
+  // Shows a view whatever the gate says, tracing it under `kind` (test aid; writes nothing).
+  bool ShowView(const std::string& positionName, const std::string& kind);
+  const std::map<std::string, CameraPositionInfo>& views() const { return _CameraPositionInfoes; }
+
+  static void Register();
+  // The current view, or "" when there is no view controller.
+  static const std::string& CurrentView();
+
+ private:
+  void Move(const std::optional<std::string> MoveNames::*dir);
+  std::map<std::string, CameraPositionInfo> _CameraPositionInfoes;
+};
+
+}  // namespace er

@@ -1,0 +1,5 @@
+// Entry point that registers the stage core's component types.
+#pragma once
+namespace er {
+void RegisterCoreComponents();
+}

@@ -1,0 +1,386 @@
+// The file store: saved flags in an SQLite file, each write committed and synced before it returns.
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "prefs_store.h"
+
+namespace er {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Step i brings a file from schema version i to i + 1; the file records its version in user_version,
+// so a file written by an older build is brought up to date step by step when it is opened.
+constexpr const char* kMigrations[] = {
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT",
+};
+static_assert(std::size(kMigrations) == SqlitePrefsStore::kSchemaVersion,
+              "every schema version needs the step that leads to it");
+
+// The files SQLite may keep beside the store; they belong to it and move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// Why opening failed. A file at fault is set aside; other failures (a lock held by another
+// process, a full disk, no memory) say nothing about the file, which is then left alone.
+struct Failure {
+  std::string reason;
+  bool fileAtFault = true;
+};
+
+bool ErrorIsTheFiles(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return true;
+  }
+}
+
+Failure DbFailure(sqlite3* db, int rc, const char* what) {
+  std::string reason = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  return {reason, ErrorIsTheFiles(rc)};
+}
+
+// Owns one statement while it is used inside a function.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  int prepared() const { return rc_; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_;
+};
+
+std::optional<Failure> Exec(sqlite3* db, const char* sql, const char* what) {
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return DbFailure(db, rc, what);
+  return std::nullopt;
+}
+
+// Runs a query whose rows are one text column each and collects them.
+std::optional<Failure> Column(sqlite3* db, const char* sql, const char* what, std::vector<std::string>& rows) {
+  Statement s(db, sql);
+  if (s.prepared() != SQLITE_OK) return DbFailure(db, s.prepared(), what);
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(s.get(), 0);
+    rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+  }
+  if (rc != SQLITE_DONE) return DbFailure(db, rc, what);
+  return std::nullopt;
+}
+
+std::optional<Failure> CheckIntegrity(sqlite3* db) {
+  std::vector<std::string> rows;
+  if (auto f = Column(db, "PRAGMA quick_check", "integrity check", rows)) return f;
+  if (rows.size() == 1 && rows[0] == "ok") return std::nullopt;
+  return Failure{"integrity check: " + (rows.empty() ? std::string("no answer") : rows[0])};
+}
+
+std::optional<Failure> ReadVersion(sqlite3* db, int& version) {
+  std::vector<std::string> rows;
+  if (auto f = Column(db, "PRAGMA user_version", "schema version", rows)) return f;
+  version = rows.empty() ? 0 : std::atoi(rows[0].c_str());
+  if (version < 0 || version > SqlitePrefsStore::kSchemaVersion)
+    return Failure{"schema version " + std::to_string(version) + " is not one this build knows (up to " +
+                   std::to_string(SqlitePrefsStore::kSchemaVersion) + ")"};
+  return std::nullopt;
+}
+
+// Version 0 is a file this store never set up; only an empty one may be taken over.
+std::optional<Failure> CheckEmpty(sqlite3* db) {
+  std::vector<std::string> rows;
+  if (auto f = Column(db, "SELECT count(*) FROM sqlite_schema", "schema check", rows)) return f;
+  if (rows.size() == 1 && rows[0] == "0") return std::nullopt;
+  return Failure{"a database of something else (tables but no schema version)"};
+}
+
+// All steps from the file's version to ours run in one transaction, so a kill leaves the old version.
+std::optional<Failure> Migrate(sqlite3* db, int from) {
+  if (auto f = Exec(db, "BEGIN IMMEDIATE", "schema upgrade")) return f;
+  for (int v = from; v < SqlitePrefsStore::kSchemaVersion; ++v) {
+    if (auto f = Exec(db, kMigrations[v], "schema upgrade")) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return f;
+    }
+  }
+  std::string setVersion = "PRAGMA user_version = " + std::to_string(SqlitePrefsStore::kSchemaVersion);
+  if (auto f = Exec(db, setVersion.c_str(), "schema upgrade")) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return f;
+  }
+  if (auto f = Exec(db, "COMMIT", "schema upgrade")) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return f;
+  }
+  return std::nullopt;
+}
+
+// The table must be exactly ours: a text key that is the primary key and an integer value.
+std::optional<Failure> CheckShape(sqlite3* db) {
+  Statement s(db, "SELECT name, upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid");
+  if (s.prepared() != SQLITE_OK) return DbFailure(db, s.prepared(), "table shape");
+  std::string shape;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    for (int c = 0; c < 3; ++c) {
+      const unsigned char* text = sqlite3_column_text(s.get(), c);
+      shape += text ? reinterpret_cast<const char*>(text) : "";
+      shape += c < 2 ? " " : ";";
+    }
+  }
+  if (rc != SQLITE_DONE) return DbFailure(db, rc, "table shape");
+  if (shape == "key TEXT 1;value INTEGER 0;") return std::nullopt;
+  return Failure{"table prefs has the wrong shape (" + (shape.empty() ? std::string("missing") : shape) + ")"};
+}
+
+// The statements every later read and write reuses, compiled once per open.
+std::optional<Failure> Prepare(sqlite3* db, sqlite3_stmt*& loadAll, sqlite3_stmt*& setOne, sqlite3_stmt*& deleteAll) {
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } const statements[] = {
+      {&loadAll, "SELECT key, value FROM prefs"},
+      {&setOne, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {&deleteAll, "DELETE FROM prefs"},
+  };
+  for (const auto& s : statements) {
+    int rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+    if (rc != SQLITE_OK) return DbFailure(db, rc, "prepare");
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> Load(sqlite3* db, sqlite3_stmt* loadAll, std::map<std::string, int>& cache) {
+  cache.clear();
+  int rc;
+  while ((rc = sqlite3_step(loadAll)) == SQLITE_ROW) {
+    // Rows this store cannot have written (a value out of int range) are skipped, not trusted.
+    sqlite3_int64 v = sqlite3_column_int64(loadAll, 1);
+    if (sqlite3_column_type(loadAll, 1) != SQLITE_INTEGER || v < INT_MIN || v > INT_MAX) continue;
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(loadAll, 0));
+    int bytes = sqlite3_column_bytes(loadAll, 0);
+    cache[std::string(text ? text : "", static_cast<size_t>(bytes))] = static_cast<int>(v);
+  }
+  sqlite3_reset(loadAll);
+  if (rc != SQLITE_DONE) return DbFailure(db, rc, "read");
+  return std::nullopt;
+}
+
+// Looks at the first bytes before SQLite does: opening a file that is not a database can make
+// SQLite reset the companion files, and those must be set aside as they were.
+std::optional<Failure> CheckHeader(const std::string& path) {
+  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;  // a first start: the file is created
+    bool theFiles = errno != EMFILE && errno != ENFILE && errno != ENOMEM && errno != EIO && errno != EINTR;
+    return Failure{std::string("cannot be opened: ") + std::strerror(errno), theFiles};
+  }
+  char head[sizeof kMagic] = {};
+  ssize_t got = ::read(fd, head, sizeof head);
+  int readErrno = errno;
+  ::close(fd);
+  if (got < 0) return Failure{std::string("cannot be read: ") + std::strerror(readErrno), readErrno != EIO};
+  if (got == 0) return std::nullopt;  // an empty file is an empty database
+  if (got < static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0)
+    return Failure{"not an SQLite database"};
+  return std::nullopt;
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+bool AnyExists(const std::string& base) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(base, ec))) return true;
+  for (const char* c : kCompanions)
+    if (fs::exists(fs::symlink_status(base + c, ec))) return true;
+  return false;
+}
+
+// A rename or a new file is only durable once the folder that lists it is synced too.
+void SyncFolderOf(const std::string& path) {
+  fs::path parent = fs::path(path).parent_path();
+  if (parent.empty()) parent = ".";
+  int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) { open(); }
+
+SqlitePrefsStore::~SqlitePrefsStore() { close(); }
+
+void SqlitePrefsStore::close() {
+  sqlite3_finalize(get_);
+  sqlite3_finalize(set_);
+  sqlite3_finalize(del_);
+  get_ = set_ = del_ = nullptr;
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SqlitePrefsStore::open() {
+  std::error_code ec;
+  fs::path parent = fs::path(path_).parent_path();
+  if (!parent.empty() && !fs::is_directory(parent, ec) && !fs::create_directories(parent, ec)) {
+    std::fprintf(stderr, "prefs: cannot create the folder %s (%s); progress will not be saved\n",
+                 parent.c_str(), ec.message().c_str());
+    return false;
+  }
+  bool existed = fs::exists(fs::symlink_status(path_, ec));
+  bool fileAtFault = false;
+  std::string reason = attach(fileAtFault);
+  if (reason.empty()) {
+    if (!existed) SyncFolderOf(path_);
+    return true;
+  }
+  if (!fileAtFault) {
+    std::fprintf(stderr, "prefs: cannot open %s (%s); progress will not be saved\n", path_.c_str(), reason.c_str());
+    return false;
+  }
+  if (!moveAside(reason)) return false;
+  if (std::string again = attach(fileAtFault); !again.empty()) {
+    std::fprintf(stderr, "prefs: cannot start a new store at %s (%s); progress will not be saved\n",
+                 path_.c_str(), again.c_str());
+    return false;
+  }
+  SyncFolderOf(path_);
+  return true;
+}
+
+std::string SqlitePrefsStore::attach(bool& fileAtFault) {
+  if (std::optional<Failure> f = CheckHeader(path_)) {
+    fileAtFault = f->fileAtFault;
+    return f->reason;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_ = db;  // from here on close() releases it, whatever happens next
+  std::optional<Failure> f;
+  if (rc != SQLITE_OK) f = DbFailure(db, rc, "open");
+  if (!f) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 250);
+    // The file may come from anywhere; do not let its schema run code or let it corrupt itself.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Closing would fold the write-ahead log into a file that may yet be rejected; not until it passes.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    f = CheckIntegrity(db);
+  }
+  int version = 0;
+  if (!f) f = ReadVersion(db, version);
+  // Everything that can reject the file is checked before the first write, so a file that is
+  // set aside is kept exactly as it was found.
+  if (!f && version == 0) f = CheckEmpty(db);
+  if (!f && version == SqlitePrefsStore::kSchemaVersion) f = CheckShape(db);
+  // WAL needs one fsync per commit instead of several; synchronous=FULL makes that fsync happen
+  // before the commit returns, so an acknowledged write survives a kill or a power cut.
+  if (!f) f = Exec(db, "PRAGMA journal_mode = WAL", "journal mode");
+  if (!f) f = Exec(db, "PRAGMA synchronous = FULL", "sync mode");
+  if (!f && version < SqlitePrefsStore::kSchemaVersion) {
+    f = Migrate(db, version);
+    if (!f) f = CheckShape(db);
+  }
+  if (!f) f = Prepare(db, get_, set_, del_);
+  if (!f) f = Load(db, get_, cache_);
+  if (!f) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+  }
+  close();
+  cache_.clear();
+  fileAtFault = f->fileAtFault;
+  return f->reason;
+}
+bool SqlitePrefsStore::moveAside(const std::string& reason) {
+  close();
+  std::string target = path_ + ".broken-" + Timestamp();
+  // Two bad files within one second must not overwrite each other's copy.
+  for (int n = 2; AnyExists(target); ++n) target = path_ + ".broken-" + Timestamp() + "-" + std::to_string(n);
+  if (std::rename(path_.c_str(), target.c_str()) != 0) {
+    std::fprintf(stderr, "prefs: %s cannot be read (%s) and cannot be moved to %s (%s); progress will not be saved\n",
+                 path_.c_str(), reason.c_str(), target.c_str(), std::strerror(errno));
+    return false;
+  }
+  for (const char* c : kCompanions) std::rename((path_ + c).c_str(), (target + c).c_str());
+  SyncFolderOf(path_);
+  movedAside_ = target;
+  std::fprintf(stderr, "prefs: %s cannot be read (%s); moved it to %s and started an empty store\n",
+               path_.c_str(), reason.c_str(), target.c_str());
+  return true;
+}
+
+std::optional<int> SqlitePrefsStore::get(const std::string& key) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::map<std::string, int> SqlitePrefsStore::all() const { return cache_; }
+
+// Runs a kept statement as one autocommit transaction; true once it is committed and synced.
+bool SqlitePrefsStore::commit(sqlite3_stmt* stmt) {
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc == SQLITE_DONE) return true;
+  // Some errors leave a transaction open; end it so the next write starts clean.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  std::fprintf(stderr, "prefs: write to %s failed (%s)\n", path_.c_str(), sqlite3_errmsg(db_));
+  return false;
+}
+
+bool SqlitePrefsStore::set(const std::string& key, int value) {
+  if (db_ == nullptr) return false;
+  if (key.size() > static_cast<size_t>(INT_MAX)) return false;
+  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int(set_, 2, value);
+  if (!commit(set_)) return false;
+  cache_[key] = value;
+  return true;
+}
+
+bool SqlitePrefsStore::deleteAll() {
+  if (db_ == nullptr) return false;
+  if (!commit(del_)) return false;
+  cache_.clear();
+  return true;
+}
+
+}  // namespace er

@@ -1,0 +1,5 @@
+// Entry point that registers the sound folder's component types.
+#pragma once
+namespace er {
+void RegisterSoundComponents();
+}

@@ -1,0 +1,28 @@
+// The sound switches (effects, music, the opening's single switch) and their pictures; never saved.
+#pragma once
+
+#include "platform/component.h"
+
+namespace er {
+
+class VolumeControl : public Component {
+ public:
+  static inline bool isVolumeOn = true;
+  static inline bool isBGMVolumeOn = true;
+  static inline bool isOpeningVolumeOn = true;
+
+  SceneObject* SE_ON = nullptr;
+  SceneObject* SE_OFF = nullptr;
+  SceneObject* BGM_ON = nullptr;
+  SceneObject* BGM_OFF = nullptr;
+  SceneObject* SoundOn = nullptr;
+  SceneObject* SoundOff = nullptr;
+
+  void VolumeChange();
+  void BGMVolumeChange();
+  void OpeningVolumeChange();
+
+  static void Register();
+};
+
+}  // namespace er
