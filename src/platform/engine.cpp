@@ -217,17 +217,20 @@ bool Engine::loadSceneNow(const std::string& name, std::vector<std::string>* err
   return true;
 }
 
+void Engine::teardown(std::unique_ptr<SceneObject>& root) {
+  if (!root) return;
+  std::vector<Component*> comps;
+  ForEachObject(*root, [&](SceneObject& o) {
+    for (auto& c : o.components()) comps.push_back(c.get());
+  });
+  for (Component* c : comps)
+    if (c->awoken) c->OnDestroy();
+  root.reset();
+}
+
 void Engine::setScene(const std::string& name, std::unique_ptr<SceneObject> root) {
   removeDestroyed();
-  if (scene_) {
-    std::vector<Component*> comps;
-    ForEachObject(*scene_, [&](SceneObject& o) {
-      for (auto& c : o.components()) comps.push_back(c.get());
-    });
-    for (Component* c : comps)
-      if (c->awoken) c->OnDestroy();
-    scene_.reset();
-  }
+  teardown(scene_);
   destroyQueue_.clear();
   compactComponents();
   scene_ = std::move(root);
@@ -240,7 +243,8 @@ void Engine::setScene(const std::string& name, std::unique_ptr<SceneObject> root
 void Engine::reset() {
   routines_.clear();
   tweens_.clear();
-  scene_.reset();
+  teardown(scene_);
+  teardown(keep_);
   keep_ = std::make_unique<SceneObject>("");
   components_.clear();
   clicks_.clear();

@@ -101,6 +101,7 @@ class Engine {
   void compactComponents();
   bool removedThisFrame(Component* c) const { return c->slot >= components_.size() || components_[c->slot] != c; }
   void destroyNow(SceneObject* obj);
+  void teardown(std::unique_ptr<SceneObject>& root);
 
   double time_ = 0, dt_ = kFrameSeconds, nextDt_ = kFrameSeconds;
   std::uint64_t frame_ = 0, seq_ = 0;

@@ -100,7 +100,9 @@ std::string yesNo(bool b) { return b ? "yes" : "no"; }
 
 }  // namespace
 
-SceneObject* Simulator::resolve(const std::string& name, std::string& message) const {
+SceneObject* Simulator::resolve(const std::string& name, std::string& message) const { return ResolveObjectName(name, message); }
+
+SceneObject* ResolveObjectName(const std::string& name, std::string& message) {
   std::vector<SceneObject*> hits;
   if (!name.empty() && name[0] == '@') {
     std::string type;

@@ -45,6 +45,9 @@ class Simulator {
   bool started_ = false;
 };
 
+// Resolves NAME, a path A/B/C, @Type or @Type[Field=Value]... among the scene's and the kept objects.
+SceneObject* ResolveObjectName(const std::string& name, std::string& message);
+
 // Splits a script line into words; a word in double quotes may hold spaces.
 std::vector<std::string> SplitWords(const std::string& line);
 
