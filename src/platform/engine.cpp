@@ -109,8 +109,9 @@ void Engine::step() {
     Component* c = components_[i];
     if (c && c->started && c->isActiveAndEnabled()) c->Update();
   }
-  routines_.tick(time_, frame_);
+  // Tweens advance before routines resume, so a routine that waited as long as a fade sees it finished.
   tweens_.tick(float(dt_));
+  routines_.tick(time_, frame_);
   if (asyncLoad_ && !asyncLoad_->isDone) {
     if (--asyncLoad_->framesLeft <= 0) {
       asyncLoad_->progress = 1;
