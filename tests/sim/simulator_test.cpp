@@ -1,0 +1,84 @@
+// The simulator as reviewers use it: scripts in, trace out, exit codes for failed expectations and broken scenes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimRun {
+  int code;
+  std::string out;
+};
+
+// Runs eightrooms-sim on a script given as text, with standard error folded into the output.
+SimRun sim(const std::string& script, const std::string& dataDir = std::string(ER_SOURCE_DIR) + "/data") {
+  const fs::path file = fs::temp_directory_path() / ("sim-test-" + std::to_string(::getpid()) + ".sim");
+  std::ofstream(file) << script;
+  const std::string cmd = std::string(ER_BINARY_DIR) + "/eightrooms-sim --data " + dataDir + " " + file.string() + " 2>&1";
+  SimRun r{0, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  fs::remove(file);
+  return r;
+}
+
+int count(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (auto i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
+  return n;
+}
+
+TEST(SimulatorTest, BrokenSceneGivesEveryErrorAndNonZeroExit) {
+  const fs::path data = fs::temp_directory_path() / ("sim-data-" + std::to_string(::getpid()));
+  fs::create_directories(data / "scenes");
+  std::ofstream(data / "scenes" / "Broken.json") << R"({"objects": [
+    {"name": "Spot", "components": [{"type": "TapCameraMove", "MovePositonName": "1_2"}]},
+    {"name": "Cam", "components": [{"type": "CameraManager", "ParentPanel": "Nowhere"}]},
+    {"name": "Move", "components": [{"type": "TapCameraMove", "EnableCameraPositionName": 12}]}]})";
+  SimRun r = sim("start Broken\n", data.string());
+  fs::remove_all(data);
+  EXPECT_NE(r.code, 0);
+  EXPECT_EQ(count(r.out, "Broken.json: object '"), 3) << r.out;
+  EXPECT_NE(r.out.find("'Spot': TapCameraMove.MovePositonName: unknown field"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("'Cam': CameraManager.ParentPanel: no object 'Nowhere'"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("'Move': TapCameraMove.EnableCameraPositionName: expected a view name"), std::string::npos) << r.out;
+}
+
+TEST(SimulatorTest, FailedExpectationExitsOneAndSaysWhy) {
+  SimRun r = sim("start Stage1Scene\nframes 1\nexpect view 2_1\nexpect view 1_1\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("expect failed: view is 1_1, expected 2_1 (line 3)"), std::string::npos) << r.out;
+}
+
+TEST(SimulatorTest, TapsOnDisabledTargetsAreIgnoredAndSelectorsFindOneObject) {
+  SimRun r = sim(
+      "start Stage1Scene\nframes 1\n"
+      "tap @TapCameraMove[MovePositionName=5_6]\n"
+      "tap @TapCameraMove[EnableCameraPositionName=1_1][MovePositionName=1_4]\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("tap @TapCameraMove[MovePositionName=5_6] ignored"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("view 1_4"), std::string::npos) << r.out;
+  SimRun several = sim("start Stage1Scene\ntap @TapCameraMove[EnableCameraPositionName=1_1]\n");
+  EXPECT_EQ(several.code, 2);
+  EXPECT_NE(several.out.find("5 objects match"), std::string::npos) << several.out;
+}
+
+TEST(SimulatorTest, RestartComesBackWithTheSameStoreAndFreshProcessState) {
+  SimRun r = sim(
+      "start Stage1Scene\nframes 1\ngoto 5_7\nframes 1\ntap Stage1_5_7_Move_5_6\n"
+      "restart\nframes 1\nexpect view 1_1\nexpect prefs checkHoseSide 1\nexpect prefs checkStoneStatue none\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(count(r.out, "restart"), 1);
+  EXPECT_EQ(count(r.out, "scene Stage1Scene"), 2);
+}
+
+}  // namespace
