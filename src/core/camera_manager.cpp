@@ -4,6 +4,7 @@
 #include "core/control_tap_object.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/singleton.h"
 
 namespace er {
 
@@ -12,9 +13,7 @@ void CameraManager::Awake() {
   instance = this;  // a later controller simply takes over
 }
 
-void CameraManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CameraManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void CameraManager::Start() {
   const std::pair<SceneObject*, std::optional<std::string> MoveNames::*> cursors[] = {

@@ -2,21 +2,13 @@
 #include "core/fade_common_ui.h"
 
 #include "platform/registry.h"
+#include "platform/singleton.h"
 #include "platform/tween.h"
 
 namespace er {
 
-void FadeCommonUI::Awake() {
-  if (instance && instance != this) {
-    Destroy(object());
-    return;
-  }
-  instance = this;
-}
-
-void FadeCommonUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void FadeCommonUI::Awake() { ClaimSingleton(instance, this, false); }
+void FadeCommonUI::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void FadeCommonUI::fadeCommon(bool in, float t) {
   SceneObject* const objects[] = {MenuButton, HintButton, MemoButton, ScrollView, UpCursor, UnderCursor, LeftCursor, RightCursor};

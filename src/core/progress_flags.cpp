@@ -3,6 +3,7 @@
 
 #include "core/bool_save_data.h"
 #include "platform/registry.h"
+#include "platform/singleton.h"
 
 namespace er {
 
@@ -34,20 +35,10 @@ void Item::CheckItemStatus() {
 }
 
 // A second live holder of a class destroys its own object; the first stays registered.
-void Action::Awake() {
-  if (instance && instance != this) Destroy(object());
-  else instance = this;
-}
-void Action::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-void Item::Awake() {
-  if (instance && instance != this) Destroy(object());
-  else instance = this;
-}
-void Item::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void Action::Awake() { ClaimSingleton(instance, this, false); }
+void Action::OnDestroy() { ReleaseSingleton(instance, this); }
+void Item::Awake() { ClaimSingleton(instance, this, false); }
+void Item::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void Action::Register() { TypeBuilder<Action>("Action").order(-300).done(); }
 void Item::Register() { TypeBuilder<Item>("Item").order(-300).done(); }

@@ -3,22 +3,13 @@
 
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/singleton.h"
 #include "sound/volume_control.h"
 
 namespace er {
 
-void PlayBGM::Awake() {
-  if (instance && instance != this) {
-    Destroy(object());
-    return;
-  }
-  instance = this;
-  DontDestroyOnLoad(object());
-}
-
-void PlayBGM::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void PlayBGM::Awake() { ClaimSingleton(instance, this, true); }
+void PlayBGM::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void PlayBGM::PlaySound(const std::string& name) {
   const bool on = VolumeControl::isBGMVolumeOn && audioSource1;

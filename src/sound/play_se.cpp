@@ -3,23 +3,17 @@
 
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/singleton.h"
 #include "sound/volume_control.h"
 
 namespace er {
 
 void PlaySE::Awake() {
   audioSource = gameObject().GetComponent<AudioSource>();
-  if (instance && instance != this) {
-    Destroy(object());
-    return;
-  }
-  instance = this;
-  DontDestroyOnLoad(object());
+  ClaimSingleton(instance, this, true);
 }
 
-void PlaySE::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void PlaySE::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void PlaySE::PlaySound(const std::string& name) {
   if (name.empty()) return;  // a target without a sound name asks for nothing

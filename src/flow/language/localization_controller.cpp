@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/singleton.h"
 
 namespace er {
 
@@ -32,18 +33,12 @@ std::string LocalizationController::CodeFor(const std::string& deviceLanguage) {
 }
 
 void LocalizationController::Awake() {
-  const bool duplicate = instance && instance != this;
-  if (duplicate) Destroy(object());
-  else {
-    instance = this;
-    DontDestroyOnLoad(object());
-  }
+  // The code is worked out even for a duplicate; it only matters on the registered one.
+  ClaimSingleton(instance, this, true);
   _localizeKey = CodeFor(Engine::get().deviceLanguage());
 }
 
-void LocalizationController::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void LocalizationController::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void LocalizationController::Register() {
   TypeBuilder<LocalizationController>("LocalizationController").order(-200).done();
