@@ -3,6 +3,7 @@
 
 #include "core/register_core.h"
 #include "flow/language/register_language.h"
+#include "items/register_items.h"
 #include "platform/register_platform.h"
 #include "sound/register_sound.h"
 
@@ -15,5 +16,6 @@ void RegisterGame() {
   RegisterSoundComponents();
   RegisterLanguageComponents();
   RegisterCoreComponents();
+  RegisterItemsComponents();
 }
 }  // namespace er

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -133,6 +134,10 @@ class TypeBuilder {
     info_.methods[name] = [fn](Component& c) { fn(static_cast<T&>(c)); };
     return *this;
   }
+  TypeBuilder& routine(const std::string& name, std::function<Routine(T&)> fn) {
+    info_.routines[name] = [fn](Component& c) { return fn(static_cast<T&>(c)); };
+    return *this;
+  }
   TypeBuilder& routine(const std::string& name, Routine (T::*fn)()) {
     info_.routines[name] = [fn](Component& c) { return (static_cast<T&>(c).*fn)(); };
     return *this;
@@ -147,9 +152,15 @@ class TypeBuilder {
     info_.fields.push_back(std::move(f));
   }
 
+  template <class X>
+  struct IsOptional : std::false_type {};
+  template <class X>
+  struct IsOptional<std::optional<X>> : std::true_type {};
+
   template <class M>
   static std::string kindOf() {
-    if constexpr (std::is_same_v<M, std::string>) return "string";
+    if constexpr (IsOptional<M>::value) return kindOf<typename M::value_type>();
+    else if constexpr (std::is_same_v<M, std::string>) return "string";
     else if constexpr (std::is_same_v<M, float> || std::is_same_v<M, double>) return "number";
     else if constexpr (std::is_same_v<M, int>) return "whole number";
     else if constexpr (std::is_same_v<M, bool>) return "true or false";
@@ -168,7 +179,9 @@ class TypeBuilder {
 
   template <class M>
   static std::string assign(M& out, const nlohmann::json& v, LoadContext& ctx) {
-    if constexpr (std::is_same_v<M, std::string>) return fields::setString(out, v);
+    // An optional field is present once the scene names it (an absent list is skipped by its users).
+    if constexpr (IsOptional<M>::value) return assign(out.emplace(), v, ctx);
+    else if constexpr (std::is_same_v<M, std::string>) return fields::setString(out, v);
     else if constexpr (std::is_same_v<M, float>) return fields::setFloat(out, v);
     else if constexpr (std::is_same_v<M, int>) return fields::setInt(out, v);
     else if constexpr (std::is_same_v<M, bool>) return fields::setBool(out, v);

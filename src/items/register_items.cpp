@@ -1,0 +1,37 @@
+// Registers the item components and the stage start-up's reset of the selection state.
+#include "items/register_items.h"
+
+#include "core/initialize_status.h"
+#include "items/inventory.h"
+#include "items/tap_faucet.h"
+#include "items/tap_item_use.h"
+#include "platform/process_state.h"
+
+namespace er {
+
+namespace {
+void resetSelection() {
+  TapItemImage::SelectedDetailObject = nullptr;
+  TapItemImage::PreSelectedDetailObject = nullptr;
+  TapItemImage::DetailItemImageOpenNow = {};
+  TapNonActiveItemImage::SelectedObject = nullptr;
+  TapNonActiveItemImage::PreSelectedObject = nullptr;
+  TapItemUse::useItem = false;
+}
+}  // namespace
+
+void RegisterItemsComponents() {
+  TapItemGet::Register();
+  TapNonActiveItemImage::Register();
+  TapItemImage::Register();
+  TapItemImageCloseButton::Register();
+  TapItemChange::Register();
+  TapItemJoin::Register();
+  TapItemUse::Register();
+  TapItemUseAndGet::Register();
+  TapFaucet::Register();
+  InitializeStatus::AddStageReset(resetSelection);
+  OnProcessReset(resetSelection);
+}
+
+}  // namespace er

@@ -1,0 +1,5 @@
+// Entry point that registers the inventory and item-action components.
+#pragma once
+namespace er {
+void RegisterItemsComponents();
+}

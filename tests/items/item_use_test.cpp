@@ -1,0 +1,197 @@
+// Item uses: the saves at the tap, every sequence's length to the frame, take-backs, messages and the exit door.
+#include <gtest/gtest.h>
+
+#include "core/control_tap_object.h"
+#include "items/inventory.h"
+#include "items/tap_faucet.h"
+#include "items/tap_item_use.h"
+#include "platform/registry.h"
+#include "support/game_test.h"
+
+namespace er {
+namespace {
+
+// Stands in for the message writer: records which remark was asked for.
+struct RemarkRecorder : Component {
+  static inline std::vector<std::pair<std::string, double>> asked;
+  static Routine record(std::string name) {
+    asked.emplace_back(std::move(name), Engine::get().time());
+    co_return;
+  }
+};
+
+std::string target(const std::string& name, const std::string& flg, const std::string& extra = "") {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
+     "ItemImage": "Strip/Selected", "ItemName": "Jougi", "Flg": ")" + flg + R"(", "PlaySoundName": "CorrectSound",
+     "ShowObjects": ["Pics/Shown"], "HideObjects": [")" + name + R"("], "TapFaucetObject": "Faucet",
+     "PrepareKey_Selected": "Strip/PrepareKeySelected", "InitializePanel": "Pics/Cover",
+     "Stage1_5_4_Image_Sponge": "Pics/Sponge")" + extra + "}]}";
+}
+
+std::string scene(const std::string& flg, const std::string& extra = "") {
+  return R"({"objects": [
+    {"name": "SE", "components": [{"type": "AudioSource"}, {"type": "PlaySE", "CorrectSound": "c.ogg", "TapeSetSound": "t.ogg"}]},
+    {"name": "Writer", "components": [{"type": "TextWriter"}]},
+    {"name": "M", "components": [{"type": "CameraManager"}, {"type": "FadeCommonUI", "MenuButton": "Pics/Menu"}]},
+    {"name": "Faucet", "components": [{"type": "TapFaucet", "EnableCameraPositionName": "5_5"}]},
+    {"name": "Strip", "children": [{"name": "Selected"}, {"name": "PrepareKeySelected", "active": false}]},
+    {"name": "Pics", "children": [{"name": "Shown", "active": false}, {"name": "Menu", "image": ""},
+       {"name": "Sponge", "active": false, "image": ""}, {"name": "Cover", "active": false, "image": ""}]},
+    )" + target("Target", flg, extra) + "]}";
+}
+
+class ItemUseTest : public testing::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    TypeBuilder<RemarkRecorder> b("TextWriter");
+    for (const char* r : {"ShowStageMessage_ExitKey", "ShowStageMessage_WhitePaper", "ShowStageMessage_NoSpongeWithWater",
+                          "ShowStageMessage_NoSponge", "ShowStageMessage_Battery", "ShowStageMessage_NomiHammer",
+                          "ShowStageMessage_Pencil", "ShowStageMessage_HoseWater", "ShowStageMessage_Sponge",
+                          "ShowStageMessage_NomiHammerNoCheck", "ShowStageMessage_Houki"}) {
+      std::string name = r;
+      b.routine(name, std::function<Routine(RemarkRecorder&)>([name](RemarkRecorder&) { return RemarkRecorder::record(name); }));
+    }
+    b.done();
+    RemarkRecorder::asked.clear();
+  }
+  void load(const std::string& flg, const std::string& extra = "") {
+    LoadSceneText(scene(flg, extra), "Stage1Scene");
+    Step();
+  }
+  // Taps the target and returns the seconds until the gate opens again (or -1 within 20 s).
+  double tapAndTime() {
+    Tap("Target");
+    const double t0 = engine().time();
+    for (int i = 0; i < 20 * 60; ++i) {
+      if (!ControlTapObject::onGoingEvent) return engine().time() - t0;
+      Step();
+    }
+    return -1;
+  }
+};
+
+TEST_F(ItemUseTest, EverySequenceHoldsTheGateForTheSumOfItsWaits) {
+  const struct {
+    const char* flg;
+    double seconds;
+    std::vector<std::pair<const char*, int>> saved;  // needed for the sequence to play
+  } cases[] = {
+      {"useJougi", 3.5, {}},       {"resetAircon", 6.0, {}},  {"usePencilKezuri", 7.5, {}},
+      {"useGaban", 2.8, {}},       {"usePrepareKey", 3.6, {}}, {"useHose", 2.0, {}},
+      {"useFertilizer", 4.3, {}},  {"useSponge", 8.0, {{"turnOnTheFaucet", 1}}},
+      {"useNomiHammer", 10.1, {{"checkStoneStatue", 1}}},     {"useStatue", 4.5, {}},
+      {"useBattery", 6.5, {}},
+  };
+  for (auto& c : cases) {
+    SetUp();
+    for (auto& [k, v] : c.saved) prefs().set(k, v);
+    load(c.flg);
+    EXPECT_NEAR(tapAndTime(), c.seconds, 1e-6) << c.flg;
+    EXPECT_EQ(prefs().get(c.flg), 1) << c.flg;
+    EXPECT_EQ(prefs().get("hasJougi"), 0) << c.flg;
+    EXPECT_TRUE(Find("Pics/Shown")->activeSelf()) << c.flg << ": the lists apply at the end";
+    EXPECT_FALSE(Find("Target")->activeSelf()) << c.flg;
+  }
+}
+
+TEST_F(ItemUseTest, SavesComeAtTheTapBeforeTheSequenceInOrder) {
+  load("useJougi");
+  Tap("Target");
+  EXPECT_EQ(TraceTexts("save"), (std::vector<std::string>{"hasJougi=0", "useJougi=1"}));
+  EXPECT_TRUE(ControlTapObject::onGoingEvent);
+  EXPECT_TRUE(TapItemUse::useItem);
+  EXPECT_FALSE(Find("Strip/Selected")->activeSelf());
+  EXPECT_EQ(TraceTexts("se").front(), "CorrectSound");
+}
+
+TEST_F(ItemUseTest, ThePencilStaysSelectedAndWritesOnlyResetAircon) {
+  load("resetAircon");
+  tapAndTime();
+  EXPECT_TRUE(Find("Strip/Selected")->activeSelf());
+  EXPECT_FALSE(TapItemUse::useItem);
+  EXPECT_EQ(prefs().get("resetAircon"), 1);
+  EXPECT_FALSE(prefs().get("usePencil").has_value());
+}
+
+TEST_F(ItemUseTest, TakeBacksReturnTheItemSelectedAndSaveTheFlagBack) {
+  const struct {
+    const char* flg;
+    const char* remark;
+    bool faucetRunning;
+  } cases[] = {
+      {"useSponge", "ShowStageMessage_Sponge", false},
+      {"useNomiHammer", "ShowStageMessage_NomiHammerNoCheck", false},
+      {"useHose", "ShowStageMessage_HoseWater", true},
+  };
+  for (auto& c : cases) {
+    SetUp();
+    load(c.flg);
+    if (c.faucetRunning) Find("Faucet")->GetComponent<TapFaucet>()->isFlowingWater = true;
+    Tap("Target");
+    EXPECT_FALSE(ControlTapObject::onGoingEvent) << c.flg;
+    EXPECT_TRUE(Find("Strip/Selected")->activeSelf()) << c.flg;
+    EXPECT_FALSE(TapItemUse::useItem) << c.flg;
+    EXPECT_EQ(prefs().get(c.flg), 0) << c.flg;
+    EXPECT_EQ(prefs().get("hasJougi"), 1) << c.flg;
+    ASSERT_EQ(RemarkRecorder::asked.size(), 1u) << c.flg;
+    EXPECT_EQ(RemarkRecorder::asked[0].first, c.remark);
+    EXPECT_TRUE(Find("Target")->activeSelf()) << c.flg;
+  }
+}
+
+TEST_F(ItemUseTest, WithoutTheItemSelectedSomeTargetsRemark) {
+  const struct {
+    const char* flg;
+    std::vector<std::pair<const char*, int>> saved;
+    bool prepareKeySelected;
+    const char* remark;  // "" for nothing
+  } cases[] = {
+      {"useExitKey", {}, true, "ShowStageMessage_ExitKey"},
+      {"useExitKey", {}, false, ""},
+      {"useWhitePaper", {}, false, "ShowStageMessage_WhitePaper"},
+      {"useSponge", {{"turnOnTheFaucet", 1}}, false, "ShowStageMessage_NoSpongeWithWater"},
+      {"useSponge", {{"turnOnTheFaucet", 2}}, false, "ShowStageMessage_NoSponge"},
+      {"useBattery", {}, false, "ShowStageMessage_Battery"},
+      {"useNomiHammer", {}, false, "ShowStageMessage_NomiHammer"},
+      {"resetAircon", {}, false, "ShowStageMessage_Pencil"},
+      {"useJougi", {}, false, ""},
+  };
+  for (auto& c : cases) {
+    SetUp();
+    for (auto& [k, v] : c.saved) prefs().set(k, v);
+    load(c.flg);
+    Find("Strip/Selected")->SetActive(false);
+    Find("Strip/PrepareKeySelected")->SetActive(c.prepareKeySelected);
+    Step();
+    Tap("Target");
+    std::vector<std::string> want;
+    if (*c.remark) want.push_back(c.remark);
+    std::vector<std::string> got;
+    for (auto& a : RemarkRecorder::asked) got.push_back(a.first);
+    EXPECT_EQ(got, want) << c.flg;
+    EXPECT_TRUE(TraceTexts("save").empty()) << c.flg;
+  }
+}
+
+TEST_F(ItemUseTest, APlainUseHidesAtOnceAndMovesTheViewHalfASecondLater) {
+  load("useWhitePaper", R"(, "OpenPositionName": "1_2")");
+  Tap("Target");
+  const double t0 = engine().time();
+  EXPECT_FALSE(Find("Target")->activeSelf());
+  EXPECT_TRUE(Find("Pics/Shown")->activeSelf());
+  WaitSeconds(1);
+  EXPECT_NEAR(TimeOf("view", "1_2"), t0 + 0.5, 1e-9);
+}
+
+TEST_F(ItemUseTest, TheExitDoorSavesTheClearAndLoadsTheEnding) {
+  load("useExitKey");
+  Tap("Target");
+  const double t0 = engine().time();
+  EXPECT_EQ(TraceTexts("save"), (std::vector<std::string>{"hasJougi=0", "useExitKey=1", "isClearedStage1=1", "isGoingOnGame=0"}));
+  WaitSeconds(7);
+  EXPECT_NEAR(TimeOf("load", "EndingScene"), t0 + 6.8, 1e-9);
+}
+
+}  // namespace
+}  // namespace er
