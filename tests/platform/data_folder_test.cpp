@@ -36,7 +36,7 @@ struct FolderCase {
   std::string expected;  // "@pw" stands for the password database's home folder
 };
 
-class DataFolderCases : public testing::TestWithParam<FolderCase> {};
+class DataFolderCases : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(DataFolderCases, FollowsTheVariables) {
   const FolderCase& c = GetParam();
@@ -53,7 +53,7 @@ TEST_P(DataFolderCases, FollowsTheVariables) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, DataFolderCases,
-    testing::Values(FolderCase{"XdgWins", "/data/x", "/home/p", "/data/x/eightrooms"},
+    ::testing::Values(FolderCase{"XdgWins", "/data/x", "/home/p", "/data/x/eightrooms"},
                     FolderCase{"RelativeXdgIgnored", "rel/x", "/home/p", "/home/p/.local/share/eightrooms"},
                     FolderCase{"EmptyXdgIgnored", "", "/home/p", "/home/p/.local/share/eightrooms"},
                     FolderCase{"HomeOnly", std::nullopt, "/home/p", "/home/p/.local/share/eightrooms"},

@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <functional>
 #include <memory>
 #include <random>
-#include <regex>
 
 #include "platform/prefs_store.h"
 #include "temp_folder.h"
@@ -119,13 +119,13 @@ const StoreKind kKinds[] = {
 void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.name; }
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class PrefsStoreCases : public testing::TestWithParam<std::tuple<StoreKind, Case>> {};
+class PrefsStoreCases : public ::testing::TestWithParam<std::tuple<StoreKind, Case>> {};
 
 void ExpectHolds(const PrefsStore& store, const std::map<std::string, int>& expected) {
   EXPECT_EQ(store.all(), expected);
   for (const auto& [key, value] : expected) {
     EXPECT_EQ(store.get(key), value) << "key of " << key.size() << " bytes";
-    EXPECT_EQ(store.GetInt(key, value + 1), value);
+    EXPECT_EQ(store.GetInt(key, value ^ 1), value);  // a default that differs from the value
     EXPECT_TRUE(store.HasKey(key));
   }
   EXPECT_EQ(store.get("absentKey"), std::nullopt);
@@ -164,7 +164,7 @@ TEST_P(PrefsStoreCases, EndsHoldingExactlyTheExpectedValues) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStores, PrefsStoreCases, testing::Combine(testing::ValuesIn(kKinds), testing::ValuesIn(Cases())),
+INSTANTIATE_TEST_SUITE_P(BothStores, PrefsStoreCases, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(Cases())),
                          [](const auto& info) {
                            return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
@@ -209,9 +209,9 @@ TEST(SqlitePrefsStore, WriteThatCannotCommitLeavesCacheAndDiskAsBefore) {
 TEST(SqlitePrefsStore, UnusableFolderGivesAnEmptyStoreThatRefusesWrites) {
   TempFolder dir;
   WriteBytes(dir.file("plain"), "a file where a folder should be");
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   SqlitePrefsStore store(dir.file("plain/sub/prefs.db"));
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(store.ok());
   EXPECT_FALSE(store.set("openAltar", 1));
   EXPECT_FALSE(store.deleteAll());
@@ -275,7 +275,19 @@ const BadFile kBadFiles[] = {
 
 void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
 
-class SqliteBadFile : public testing::TestWithParam<BadFile> {};
+// "<path>.broken-YYYYmmdd-HHMMSS": the file name says which file it was and when it was set aside.
+bool IsSetAsideName(const std::string& name, const std::string& path) {
+  const std::string prefix = path + ".broken-";
+  const std::string shape = "dddddddd-dddddd";
+  if (name.size() != prefix.size() + shape.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    char c = name[prefix.size() + i];
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != shape[i]) return false;
+  }
+  return true;
+}
+
+class SqliteBadFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(SqliteBadFile, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
   TempFolder dir;
@@ -285,16 +297,14 @@ TEST_P(SqliteBadFile, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
   std::string original = ReadBytes(path);
   ASSERT_FALSE(original.empty());
 
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   std::string movedTo;
   {
     SqlitePrefsStore store(path);
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = ::testing::internal::GetCapturedStderr();
     movedTo = store.movedAside();
     ASSERT_TRUE(store.ok());
-    EXPECT_TRUE(std::regex_match(movedTo, std::regex(std::regex_replace(path, std::regex("[.]"), "\\.") +
-                                                     R"(\.broken-\d{8}-\d{6})")))
-        << movedTo;
+    EXPECT_TRUE(IsSetAsideName(movedTo, path)) << movedTo;
     EXPECT_TRUE(store.all().empty());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find(path + " "), std::string::npos) << err;
@@ -307,7 +317,7 @@ TEST_P(SqliteBadFile, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
   EXPECT_EQ(reopened.all(), (std::map<std::string, int>{{"isInitializeOnce", 1}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SqliteBadFile, testing::ValuesIn(kBadFiles),
+INSTANTIATE_TEST_SUITE_P(Kinds, SqliteBadFile, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return info.param.name; });
 
 // Each maker leaves a broken main file with a log and an index beside it.
@@ -332,7 +342,7 @@ const BadFile kBrokenWithCompanions[] = {
      }},
 };
 
-class SqliteBrokenWithCompanions : public testing::TestWithParam<BadFile> {};
+class SqliteBrokenWithCompanions : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(SqliteBrokenWithCompanions, MoveAlongUntouched) {
   TempFolder dir;
@@ -340,9 +350,9 @@ TEST_P(SqliteBrokenWithCompanions, MoveAlongUntouched) {
   GetParam().make(dir, path);
   std::string main = ReadBytes(path), wal = ReadBytes(path + "-wal");
   ASSERT_FALSE(wal.empty());
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   SqlitePrefsStore store(path);
-  testing::internal::GetCapturedStderr();
+  ::testing::internal::GetCapturedStderr();
   ASSERT_FALSE(store.movedAside().empty());
   EXPECT_TRUE(ReadBytes(store.movedAside()) == main);
   EXPECT_TRUE(ReadBytes(store.movedAside() + "-wal") == wal);
@@ -351,14 +361,14 @@ TEST_P(SqliteBrokenWithCompanions, MoveAlongUntouched) {
   EXPECT_TRUE(store.set("isFirstGame", 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SqliteBrokenWithCompanions, testing::ValuesIn(kBrokenWithCompanions),
+INSTANTIATE_TEST_SUITE_P(Kinds, SqliteBrokenWithCompanions, ::testing::ValuesIn(kBrokenWithCompanions),
                          [](const auto& info) { return info.param.name; });
 
 TEST(SqlitePrefsStore, SecondBreakageInTheSameSecondKeepsBothCopies) {
   TempFolder dir;
   std::string path = dir.file("prefs.db");
   std::string first, second;
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   for (std::string* moved : {&first, &second}) {
     WriteBytes(path, "broken " + std::to_string(moved == &first));
     std::filesystem::remove(path + "-wal");
@@ -366,7 +376,7 @@ TEST(SqlitePrefsStore, SecondBreakageInTheSameSecondKeepsBothCopies) {
     SqlitePrefsStore store(path);
     *moved = store.movedAside();
   }
-  testing::internal::GetCapturedStderr();
+  ::testing::internal::GetCapturedStderr();
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   EXPECT_NE(first, second);
