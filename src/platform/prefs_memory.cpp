@@ -1,4 +1,4 @@
-// The in-memory store used by unit tests.
+// The in-memory store: the same contract as the file store, without a file, for unit tests.
 #include "prefs_store.h"
 
 namespace er {
