@@ -1,11 +1,12 @@
 """Core of the art kit: palette, colour maths, gradient registry, basic shapes and the SVG document writer.
 
 Every picture of the game is plain SVG that SDL2_image's nanosvg renderer can draw. Two of its limits shape this
-module: a gradient must be defined before the first shape that uses it (so all gradients go into one <defs> at the
-top of the document), and gradient coordinates in bounding-box units must be written as percentages.
+module: a gradient must be defined before the first shape that uses it (so the gradients a picture uses go into one <defs> at
+the top of the document; the registry keeps every gradient made, keyed by its content), and gradient coordinates in bounding-box units must be written as percentages.
 """
 
 import hashlib
+import re
 
 # The warm palette shared by every picture. Outlines are a dark brown, never black, so shapes read softly.
 PAL = {
@@ -243,16 +244,11 @@ def round_rect_path(x, y, w, h, r):
 # --- document -------------------------------------------------------------------------------------------------
 
 def document(w, h, body, view=None):
-    """The finished SVG text: size, viewBox, the collected gradients first, then the body. Clears the registry."""
+    """The finished SVG text: size, viewBox, the gradients the body uses first, then the body."""
     vb = view or (0, 0, w, h)
     body = "".join(body) if isinstance(body, (list, tuple)) else body
-    defs = "".join(_defs[k] for k in sorted(_defs))
-    _defs.clear()
+    used = sorted(set(re.findall(r"url\(#([a-z0-9]+)\)", body)))
+    defs = "".join(_defs[k] for k in used)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(w)}" height="{fmt(h)}" '
             f'viewBox="{" ".join(fmt(v) for v in vb)}">'
             f"<defs>{defs}</defs>{body}</svg>\n")
-
-
-def reset():
-    """Forgets gradients collected for an unfinished picture."""
-    _defs.clear()
