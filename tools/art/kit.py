@@ -6,6 +6,7 @@ with the gradients they used. See tools/art/README.md for the list of parts and 
 
 from kit_core import *  # noqa: F401,F403
 from kit_font import *  # noqa: F401,F403
+from kit_items import *  # noqa: F401,F403
 from kit_furniture import *  # noqa: F401,F403
 from kit_locks import *  # noqa: F401,F403
 from kit_materials import *  # noqa: F401,F403
