@@ -157,7 +157,8 @@ SYMBOLS = {
 
 SYMBOL_COLORS = {
     "circle": "red", "triangle": "yellow", "square": "blue", "star": "orange",
-    "heart": "pink", "moon": "purple", "diamond": "teal", "cross": "green",
+    "heart": "pink", "moon": "purple", "diamond": "teal", "cross": "green", "drop": "blue", "leaf": "green",
+    "spade": "#4a4058", "sun": "orange", "hexagon": "teal",
 }
 
 
