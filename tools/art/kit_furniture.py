@@ -297,11 +297,15 @@ def plant(cx, base_y, s=1.0, kind="leafy", pot_color="#c8714a", flower="red"):
     if kind == "tall":
         pw, ph = 170 * s, 150 * s
         top = base_y - ph
-        for i, (a, ln) in enumerate(((-60, 380), (-25, 470), (10, 430), (40, 360), (-90, 300), (75, 300))):
+        rnd = random.Random(11)
+        for i in range(13):
+            a = -80 + i * 13.3 + rnd.uniform(-5, 5)
+            ln = (230 + rnd.uniform(0, 200) - abs(a) * 1.2) * s
             r = math.radians(a - 90)
-            tx, ty = cx + math.cos(r) * ln * s * 0.6, top - ln * s * 0.9 * abs(math.sin(r)) + 40 * s
-            out.append(seg(cx, top, tx, ty + 40 * s, gd, line(1.2)))
-            out.append(_leaf(tx, ty, 70 * s, a, g if i % 2 else light(g, 0.1)))
+            tx, ty = cx + math.cos(r) * ln * 0.75, top + math.sin(r) * ln
+            out.append(path(f"M{fmt(cx + (a / 80) * 20 * s)} {fmt(top + 6)} Q{fmt(cx + (tx - cx) * 0.3)} "
+                            f"{fmt(top + (ty - top) * 0.6)} {fmt(tx)} {fmt(ty + 30 * s)}", None, gd, line(0.9)))
+            out.append(_leaf(tx, ty, 62 * s, a * 1.1, g if i % 2 else light(g, 0.14)))
     elif kind == "cactus":
         out.append(rect(cx - 35 * s, top - 220 * s, 70 * s, 240 * s, lin([(0, light(g, 0.1)), (1, gd)], 0, 0, 100, 0),
                         "ink", rx=35 * s))
@@ -343,7 +347,7 @@ def _leaf(cx, cy, s, angle, color):
     """One leaf centred at (cx, cy), s long, pointing along angle (degrees, 0 = up)."""
     d = "M0 1 C-0.55 0.5 -0.55 -0.45 0 -1 C0.55 -0.45 0.55 0.5 0 1 Z M0 0.9 L0 -0.8"
     w = line() / s
-    return (f'<path transform="translate({fmt(cx)} {fmt(cy)}) rotate({fmt(angle)}) scale({fmt(s * 0.55)} {fmt(s)})"'
+    return (f'<path transform="translate({fmt(cx)} {fmt(cy)}) rotate({fmt(angle)}) scale({fmt(s * 0.8)} {fmt(s)})"'
             f' d="{d}" fill="{color}" stroke="{PAL["ink"]}" stroke-width="{fmt(w * 1.4)}" stroke-linejoin="round"/>')
 
 
