@@ -11,4 +11,5 @@ from kit_furniture import *  # noqa: F401,F403
 from kit_locks import *  # noqa: F401,F403
 from kit_materials import *  # noqa: F401,F403
 from kit_room import *  # noqa: F401,F403
+from kit_school import *  # noqa: F401,F403
 from kit_ui import *  # noqa: F401,F403
