@@ -36,8 +36,8 @@ def screen(view, items, board=False):
         return 540 + x, 960 - y
     parts = [("ui/cover.svg", 540, 960, None, None), (f"views/{view}.svg", *s(0, 100), 1080, 1440),
              ("ui/top_bar.svg", *s(0, 890), None, None),
-             ("ui/button_menu.svg", *s(-440, 890), None, None), ("ui/button_hint.svg", *s(300, 890), None, None),
-             ("ui/button_memo.svg", *s(450, 890), None, None),
+             ("ui/menu_button.svg", *s(-440, 890), None, None), ("ui/hint_button.svg", *s(300, 890), None, None),
+             ("ui/memo_button.svg", *s(450, 890), None, None),
              ("ui/inventory_bar.svg", *s(0, -730), None, None),
              ("ui/cursor_left.svg", *s(-490, 100), None, None), ("ui/cursor_right.svg", *s(490, 100), None, None),
              ("ui/cursor_under.svg", *s(0, -560), None, None)]
