@@ -1,4 +1,6 @@
-"""Item drawings of the art kit: the fifteen stage items and the three parts of the impact driver, each drawn in an
+"""Item drawings of the art kit: the fifteen stage items (broom, stencil ruler, blunt and sharpened pencil, white
+paper, drawing board, printing roller, prep-room key, hose, plant food, sponge, chisel and hammer, owl statue,
+battery, exit key) and the three parts of the impact driver, each drawn in an
 800 x 800 box so one drawing serves the strip icon, the detail picture and the item lying in a view (place_item).
 """
 
@@ -27,46 +29,53 @@ def houki():
 
 
 def jougi():
-    """A wooden ruler with centimetre ticks and a few numbers."""
-    body = [rect(80, 330, 640, 130, lin([(0, "#f3d9a0"), (1, "#d2a35e")]), "ink", rx=10)]
-    for i in range(31):
-        x = 110 + i * 19.3
-        ln = 46 if i % 10 == 0 else (32 if i % 5 == 0 else 20)
-        body.append(seg(x, 332, x, 332 + ln, "ink", line(0.5 if i % 5 else 0.7)))
-    for i, n in enumerate(("0", "10", "20", "30")):
-        body.append(text(n, 110 + i * 193, 392, 34, "ink", 5))
-    body.append(circle(690, 420, 14, "#7a5230", "ink", line(0.6)))
+    """The stencil ruler: a wooden ruler with eight square windows and a balcony-door icon at one end."""
+    body = [rect(70, 330, 660, 140, lin([(0, "#f3d9a0"), (1, "#d2a35e")]), "ink", rx=12)]
+    for i in range(33):
+        x = 96 + i * 19
+        body.append(seg(x, 332, x, 332 + (26 if i % 5 == 0 else 14), "ink", line(0.5)))
+    for i in range(8):
+        x = 110 + i * 66
+        body.append(rect(x, 378, 46, 46, "#5a3a22", "ink", line(0.8), rx=4))
+    # balcony-door icon: a glass door with a handle, at the right end
+    body.append(rect(655, 360, 52, 90, "#9fd0ea", "ink", line(0.8), rx=4))
+    body.append(seg(681, 362, 681, 448, "ink", line(0.5)))
+    body.append(seg(657, 400, 705, 400, "ink", line(0.5)))
+    body.append(circle(697, 416, 5, "ink", None))
     return group([shadow(400, 640, 300, 34), _rot(body, -28)])
 
 
 def pencil(sharp=True):
-    """A yellow hexagonal pencil with a pink eraser."""
+    """A yellow hexagonal pencil with a pink eraser; blunt, its lead is worn flat and short."""
     body = [rect(190, 362, 420, 76, lin([(0, "#fbe07a"), (0.35, "#f3c24f"), (0.36, "#e0a93a"),
                                          (0.65, "#e0a93a"), (0.66, "#c88d28"), (1, "#c88d28")]), "ink"),
             rect(120, 360, 76, 80, metal(), "ink"),
             seg(140, 360, 140, 440, "ink", line(0.5)), seg(170, 360, 170, 440, "ink", line(0.5)),
             rect(66, 362, 60, 76, lin([(0, "#f7b2bd"), (1, "#d27d8e")]), "ink", rx=16)]
-    tip = 740 if sharp else 680
-    body.append(path(f"M610 362 L{tip - 60} 392 L{tip} 400 L{tip - 60} 408 L610 438 Z", "#f1cf9c", "ink"))
-    body.append(path(f"M{tip - 62} 392 L{tip} 400 L{tip - 62} 408 Z", "#3a3a3a", "ink", line(0.6)))
+    if sharp:
+        body.append(path("M610 362 L690 392 L740 400 L690 408 L610 438 Z", "#f1cf9c", "ink"))
+        body.append(path("M688 391 L740 400 L688 409 Z", "#3a3a3a", "ink", line(0.6)))
+    else:
+        body.append(path("M610 362 L660 384 V416 L610 438 Z", "#f1cf9c", "ink"))
+        body.append(rect(656, 386, 18, 28, "#3a3a3a", "ink", line(0.6), rx=4))
     return group([shadow(400, 620, 300, 30), _rot(body, -30)])
 
 
 def pencil_kezuri():
-    """A hand-crank pencil sharpener: boxy body, shaving drawer, crank on the side, a hole in front."""
-    c = "#4f80b8"
-    out = [shadow(400, 690, 260, 36),
-           rect(190, 260, 400, 420, lin([(0, light(c, 0.25)), (1, dark(c, 0.2))], 0, 0, 40, 100), "ink", rx=40),
-           rect(190, 250, 400, 60, lin([(0, light(c, 0.4)), (1, c)]), "ink", rx=24),
-           rect(220, 540, 340, 110, lin([(0, "#e8e2d6"), (1, "#b8b0a2")]), "ink", rx=16),
-           rect(330, 580, 120, 24, metal("metal_dark"), "ink", line(0.6), rx=12),
-           circle(390, 400, 62, metal(), "ink"), circle(390, 400, 30, "#2a1a10", "ink", line(0.6))]
-    # crank on the right side
-    out.append(circle(590, 400, 26, metal(), "ink"))
-    out.append(seg(590, 400, 690, 300, "ink", 26 + 2 * line()))
-    out.append(seg(590, 400, 690, 300, PAL["metal_light"], 26))
-    out.append(rect(670, 220, 44, 100, lin([(0, "#e6705a"), (1, PAL["red_dark"])], 0, 0, 100, 0), "ink", rx=20))
+    """The sharpened pencil: a long fine point, a few curls of shaving beside it."""
+    out = [pencil(True)]
+    for x, y, r in ((560, 600, 34), (640, 560, 26)):
+        out.append(path(f"M{x - r} {y} A{r} {r * 0.6} 0 1 1 {x + r} {y} L{x} {y + r * 0.2} Z",
+                        "#f1cf9c", "ink", line(0.7)))
+        out.append(path(f"M{x - r} {y} A{r} {r * 0.6} 0 0 1 {x + r} {y}", None, PAL["orange"], line(0.9)))
+    out.append(sparkle_small(745, 220))
     return group(out)
+
+
+def sparkle_small(cx, cy):
+    d = (f"M{cx} {cy - 40} Q{cx + 6} {cy - 6} {cx + 40} {cy} Q{cx + 6} {cy + 6} {cx} {cy + 40} "
+         f"Q{cx - 6} {cy + 6} {cx - 40} {cy} Q{cx - 6} {cy - 6} {cx} {cy - 40} Z")
+    return path(d, "#fffbe8", "ink", line(0.5))
 
 
 def white_paper():
@@ -79,33 +88,46 @@ def white_paper():
     return group(out)
 
 
+def jar_sketch(x, y, w, h):
+    """The pencil sketch on the drawing board: three jars, tall, round, square, each with a question mark."""
+    out = [rect(x, y, w, h, "#fffaf0", "ink", line(0.6))]
+    ink = "#6b5a4e"
+    jw = w / 3
+    for i, kind in enumerate(("tall", "round", "square")):
+        cx = x + jw * (i + 0.5)
+        base = y + h * 0.82
+        if kind == "tall":
+            out.append(rect(cx - jw * 0.18, base - h * 0.6, jw * 0.36, h * 0.6, "none", ink, line(0.8), rx=8))
+        elif kind == "round":
+            out.append(circle(cx, base - h * 0.22, jw * 0.3, "none", ink, line(0.8)))
+            out.append(rect(cx - jw * 0.12, base - h * 0.5, jw * 0.24, h * 0.08, "none", ink, line(0.8)))
+        else:
+            out.append(rect(cx - jw * 0.3, base - h * 0.36, jw * 0.6, h * 0.36, "none", ink, line(0.8), rx=6))
+        out.append(text("?", cx, base - h * 0.75 if kind == "tall" else base - h * 0.68, h * 0.12, PAL["red"]))
+    return group(out)
+
+
 def gaban():
-    """A leather school bag with a flap, buckle and top handle."""
-    c = "#8a4a2a"
-    out = [shadow(400, 700, 300, 36),
-           path("M300 250 Q300 150 400 150 Q500 150 500 250", None, "ink", 40 + 2 * line()),
-           path("M300 250 Q300 150 400 150 Q500 150 500 250", None, dark(c, 0.1), 40),
-           rect(130, 250, 540, 440, lin([(0, light(c, 0.2)), (1, dark(c, 0.2))], 0, 0, 30, 100), "ink", rx=50),
-           path("M130 300 Q130 250 180 250 H620 Q670 250 670 300 V470 Q400 530 130 470 Z",
-                lin([(0, light(c, 0.32)), (1, c)]), "ink"),
-           rect(360, 440, 80, 110, brass(), "ink", rx=12), rect(380, 470, 40, 50, dark(c, 0.2), "ink", line(0.6),
-                                                                  rx=6)]
-    for x in (180, 620):
-        out.append(seg(x, 280, x, 660, light(c, 0.4), line(0.5)))
+    """The drawing board: a plywood board with a clip holding a sheet with a sketch of three jars."""
+    out = [shadow(400, 710, 300, 34),
+           rect(110, 150, 580, 540, lin([(0, "#e6c08a"), (1, "#c08d55")], 0, 0, 40, 100), "ink", rx=26),
+           rect(300, 120, 200, 70, metal(), "ink", rx=14), circle(400, 138, 10, "ink", None),
+           jar_sketch(170, 220, 460, 420),
+           ellipse(200, 190, 30, 12, "#5a3a22", "ink", line(0.6))]
     return group(out)
 
 
 def hangaro():
-    """A wooden clothes hanger with a metal hook."""
-    out = [shadow(400, 640, 300, 26),
-           path("M400 300 V250 Q400 200 440 200 Q480 200 480 160 Q480 120 440 120 Q405 120 400 150",
-                None, "ink", 16 + 2 * line()),
-           path("M400 300 V250 Q400 200 440 200 Q480 200 480 160 Q480 120 440 120 Q405 120 400 150",
-                None, PAL["metal"], 16),
-           path("M100 540 Q120 500 400 300 Q680 500 700 540 Q700 566 670 566 H130 Q100 566 100 540 Z",
-                wood("light", False), "ink"),
-           path("M170 530 Q260 470 400 360 Q540 470 630 530 Z", "#fbf1dc", "ink", line(0.8)),
-           rect(360, 280, 80, 40, wood("wood", False), "ink", rx=12)]
+    """The printing roller (brayer): a black rubber roller in a metal frame on a wooden handle."""
+    out = [shadow(400, 660, 300, 30),
+           rect(150, 300, 360, 150, lin([(0, "#6a6a6a"), (0.35, "#2f2f2f"), (1, "#1a1a1a")]), "ink", rx=60),
+           rect(170, 318, 320, 22, "#ffffff", None, rx=11, opacity=0.2),
+           ellipse(150, 375, 22, 75, "#3a3a3a", "ink"), ellipse(510, 375, 22, 75, "#3a3a3a", "ink"),
+           path("M510 375 H560 L600 470", None, "ink", 22 + 2 * line()),
+           path("M510 375 H560 L600 470", None, PAL["metal"], 22),
+           path("M150 375 H120 V250 H560 V375", None, "ink", 20 + 2 * line()),
+           path("M150 375 H120 V250 H560 V375", None, PAL["metal"], 20),
+           group([rect(-40, 0, 80, 220, wood("red"), "ink", rx=36)], "translate(610 440) rotate(-25)")]
     return group(out)
 
 
@@ -162,20 +184,18 @@ def hose():
 
 
 def fertilizer():
-    """A paper sack of fertiliser, folded shut, marked with a sprout and granules."""
-    out = [shadow(400, 700, 260, 34),
-           path("M210 230 L590 230 L620 690 H180 Z", lin([(0, "#e4c48e"), (1, "#b98e52")], 0, 0, 40, 100), "ink"),
-           path("M210 170 H590 L600 250 H200 Z", lin([(0, "#d5b071"), (1, "#b58a4e")]), "ink"),
-           seg(206, 210, 594, 210, "ink", line(0.6)),
-           circle(400, 450, 130, "#f7f0dc", "ink", line(0.8)),
-           path("M400 540 V440", None, PAL["green_dark"], line(1.6)),
-           path("M400 470 C360 470 330 440 320 400 C370 395 395 420 400 470 Z", PAL["green"], "ink", line(0.7)),
-           path("M400 450 C440 450 470 420 480 370 C430 370 405 400 400 450 Z", light(PAL["green"], 0.1), "ink",
-                line(0.7))]
-    for x, y in ((350, 560), (380, 575), (420, 570), (450, 556), (400, 590)):
-        out.append(circle(x, y, 10, PAL["blue"], "ink", line(0.5)))
-    out.append(rect(250, 620, 300, 30, PAL["green"], "ink", line(0.6), rx=8))
-    return group(out)
+    """Plant food: a green plastic ampoule with a spike tip and a leaf on its label."""
+    g = "#5aa84a"
+    body = [path("M330 160 H470 V200 L500 240 V560 L440 680 H360 L300 560 V240 L330 200 Z",
+                 lin([(0, light(g, 0.35)), (0.5, g), (1, dark(g, 0.25))], 0, 0, 100, 0), "ink"),
+            rect(345, 90, 110, 80, lin([(0, "#f3c24f"), (1, "#c88d28")], 0, 0, 100, 0), "ink", rx=18),
+            path("M360 680 L400 770 L440 680 Z", light(g, 0.2), "ink"),
+            rect(320, 300, 160, 190, "#fbf1dc", "ink", line(0.8), rx=14),
+            path("M400 460 V380", None, PAL["green_dark"], line(1.4)),
+            path("M400 400 C370 400 350 380 344 350 C380 348 396 368 400 400 Z", PAL["green"], "ink", line(0.6)),
+            path("M400 385 C430 385 452 362 458 330 C420 330 404 352 400 385 Z", PAL["green"], "ink", line(0.6)),
+            rect(330, 250, 30, 280, "#ffffff", None, rx=14, opacity=0.3)]
+    return group([shadow(400, 720, 200, 26), _rot(body, 18)])
 
 
 def sponge():
@@ -282,7 +302,7 @@ def screwdriver_broken():
 
 
 ITEMS = {
-    "Houki": houki, "Jougi": jougi, "Pencil": pencil, "PencilKezuri": pencil_kezuri, "WhitePaper": white_paper,
+    "Houki": houki, "Jougi": jougi, "Pencil": lambda: pencil(False), "PencilKezuri": pencil_kezuri, "WhitePaper": white_paper,
     "Gaban": gaban, "Hangaro": hangaro, "PrepareKey": prepare_key, "Hose": hose, "Fertilizer": fertilizer,
     "Sponge": sponge, "NomiHammer": nomi_hammer, "Statue": statue, "Battery": battery, "ExitKey": exit_key,
     "Impact": impact, "ScrewDriverBroken": screwdriver_broken, "ImpactDriver": lambda: impact(True),
