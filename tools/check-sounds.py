@@ -6,10 +6,11 @@ there is any finding.
 
 Usage: tools/check-sounds.py [SOUND_DIR]
 
-Measures (shared with the generator, tools/sound/loudness.py):
+Measures (shared with the generator, tools/sound/loudness.py; loudness is
+taken on the K-weighted signal, so bright and dull sounds compare fairly):
   effects  short-term loudness = highest RMS over any 100 ms window,
-           must lie within EFFECT_BAND_DB (-22 .. -14 dBFS)
-  music    RMS over the whole loop, within MUSIC_BAND_DB (-28 .. -20 dBFS),
+           must lie within EFFECT_BAND_DB (-22 .. -14 dB)
+  music    RMS over the whole loop, within MUSIC_BAND_DB (-28 .. -20 dB),
            quieter than the effects so they stay readable over it
   all      sample peak below PEAK_LIMIT_DB (-0.5 dBFS)
 """
@@ -23,7 +24,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "sound"))
 from loudness import (EFFECT_BAND_DB, MUSIC_BAND_DB, PEAK_LIMIT_DB,  # noqa: E402
-                      peak_db, rms_db, short_term_db, to_db)
+                      loudness_db, music_loudness_db, peak_db, rms_db, to_db)
 
 RATE = 44100
 SHORT_MAX_S = 1.5
@@ -134,9 +135,9 @@ def check_effect(name, path, findings):
     peak = max(peak_db(x), sox_peak_db(path))
     if peak >= PEAK_LIMIT_DB:
         findings.append("%s: peak %.2f dBFS, limit %.1f" % (name, peak, PEAK_LIMIT_DB))
-    loud = short_term_db(x, rate)
+    loud = loudness_db(x)
     if not EFFECT_BAND_DB[0] <= loud <= EFFECT_BAND_DB[1]:
-        findings.append("%s: loudness %.1f dBFS outside %.0f .. %.0f" % ((name, loud) + EFFECT_BAND_DB))
+        findings.append("%s: loudness %.1f dB outside %.0f .. %.0f" % ((name, loud) + EFFECT_BAND_DB))
     on = onset_s(x)
     if on > ONSET_MAX_S:
         findings.append("%s: starts %.3f s late" % (name, on))
@@ -158,11 +159,12 @@ def check_music(path, findings):
     peak = max(max(peak_db(x) for x in chans), sox_peak_db(path))
     if peak >= PEAK_LIMIT_DB:
         findings.append("%s: peak %.2f dBFS, limit %.1f" % (MUSIC, peak, PEAK_LIMIT_DB))
-    level = rms_db([v for x in chans for v in x])
+    interleaved = [v for frame in zip(*chans) for v in frame]
+    level = music_loudness_db(interleaved, ch)
     if not MUSIC_BAND_DB[0] <= level <= MUSIC_BAND_DB[1]:
-        findings.append("%s: RMS %.1f dBFS outside %.0f .. %.0f" % ((MUSIC, level) + MUSIC_BAND_DB))
+        findings.append("%s: loudness %.1f dB outside %.0f .. %.0f" % ((MUSIC, level) + MUSIC_BAND_DB))
     findings.extend(MUSIC + ": " + f for f in seam_findings(chans))
-    print("%-22s %5.2f s  rms      %6.1f dB  peak %5.1f dB  %d ch" % (MUSIC, dur, level, peak, ch))
+    print("%-22s %5.2f s  loudness %6.1f dB  peak %5.1f dB  %d ch" % (MUSIC, dur, level, peak, ch))
     return digest
 
 

@@ -17,7 +17,7 @@ import ui  # noqa: E402,F401
 from catalog import CLIPS, seed_of  # noqa: E402
 from dsp import SR, db, fade_edges, trim_tail  # noqa: E402
 from loudness import (EFFECT_TARGET_DB, MUSIC_TARGET_DB, PEAK_CEILING_DB,  # noqa: E402
-                      peak_db, rms_db, short_term_db)
+                      loudness_db, music_loudness_db, peak_db)
 
 EFFECT_QUALITY = 3   # Vorbis quality: transparent enough for short effects, small files
 MUSIC_QUALITY = 4
@@ -43,7 +43,7 @@ def render_effect(name):
     build, offset_db = CLIPS[name]
     x = build(random.Random(seed_of(name)))
     x = fade_edges(trim_tail(x), fade_in=0.0005, fade_out=0.015)
-    return level(x, short_term_db(x), EFFECT_TARGET_DB + offset_db)
+    return level(x, loudness_db(x), EFFECT_TARGET_DB + offset_db)
 
 
 def main(argv):
@@ -56,14 +56,14 @@ def main(argv):
         x = render_effect(name)
         encode(x, os.path.join(out_dir, name + ".ogg"), 1, EFFECT_QUALITY, name)
         print("%-22s %5.2f s  loudness %6.1f dB  peak %5.1f dB"
-              % (name, len(x) / SR, short_term_db(x), peak_db(x)))
+              % (name, len(x) / SR, loudness_db(x), peak_db(x)))
     if not wanted or MUSIC_NAME in wanted:
         import music
         frames = music.render()
-        x = level(frames, rms_db(frames), MUSIC_TARGET_DB)
+        x = level(frames, music_loudness_db(frames), MUSIC_TARGET_DB)
         encode(x, os.path.join(out_dir, MUSIC_NAME + ".ogg"), 2, MUSIC_QUALITY, MUSIC_NAME)
-        print("%-22s %5.2f s  rms %6.1f dB  peak %5.1f dB"
-              % (MUSIC_NAME, len(x) / 2 / SR, rms_db(x), peak_db(x)))
+        print("%-22s %5.2f s  loudness %6.1f dB  peak %5.1f dB"
+              % (MUSIC_NAME, len(x) / 2 / SR, music_loudness_db(x), peak_db(x)))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ import operator
 import subprocess
 
 SR = 44100
+FX_HEADROOM = 0.25   # level at which signals are handed to sox
 TWO_PI = 2.0 * math.pi
 
 
@@ -226,16 +227,22 @@ def flutter(rng, seconds, rate, depth):
 # ---------------------------------------------------------------- sox pipe
 
 def fx(x, *effects, channels=1):
-    """Run float samples through a sox effects chain and read them back."""
+    """Run float samples through a sox effects chain and read them back.
+    sox works in fixed point and would clip anything beyond full scale, so
+    the signal goes in at a quarter of full scale and comes back rescaled."""
     if not x:
         return []
+    peak = max(abs(v) for v in x)
+    if peak == 0.0:
+        peak = 1.0
     cmd = ["sox", "-R", "-D", "-V1", "-t", "f32", "-r", str(SR), "-c", str(channels), "-",
            "-t", "f32", "-"] + [str(e) for e in effects]
-    raw = array.array("f", x).tobytes()
+    raw = array.array("f", [v * (FX_HEADROOM / peak) for v in x]).tobytes()
     res = subprocess.run(cmd, input=raw, stdout=subprocess.PIPE, check=True)
     out = array.array("f")
     out.frombytes(res.stdout)
-    return out.tolist()
+    back = peak / FX_HEADROOM
+    return [v * back for v in out]
 
 
 def band(x, lo, hi):

@@ -134,7 +134,7 @@ def write_arpeggio(loop):
             notes = change if change is not None and step >= 4 else voicing
             f = hz(notes[idx] + 12)
             sig = modal([(f, 1.0, 0.35), (2 * f, 0.15, 0.12)], 1.4, attack=0.004)
-            loop.add(sig, bar * BAR_S + step * EIGHTH_S, 0.06, -0.7 if step % 2 == 0 else 0.7)
+            loop.add(sig, bar * BAR_S + step * EIGHTH_S, 0.1, -0.7 if step % 2 == 0 else 0.7)
 
 
 def with_reverb(loop):
