@@ -88,7 +88,13 @@ def broom(rng):
         length = min(stroke_s, seconds - t)
         bright = 6000 if k % 2 == 0 else 4500
         bristles = crackle(rng, length, 2500, 1200, bright)
-        hiss = friction(rng, length, 900, bright, grain=40, depth=0.5)
+        # The swish brightens as the bristles speed up across the floor:
+        # cross-fade a dull band into a bright one (backwards on the way back).
+        dull = friction(rng, length, 400, 1800, grain=40, depth=0.5)
+        sharp = friction(rng, length, 1800, bright, grain=40, depth=0.5)
+        rise = [(0, 0.2), (length, 1.0)] if k % 2 == 0 else [(0, 1.0), (length, 0.2)]
+        fall = [(t0, 1.2 - v) for t0, v in rise]
+        hiss = place(shaped(dull, fall), shaped(sharp, rise))
         stroke = place(scale(bristles, 1.4), hiss, 0, 0.5)
         place(out, shaped(stroke, [(0, 0), (0.25 * length, 1), (0.6 * length, 0.7), (length, 0)]), t,
               1.0 if k % 2 == 0 else 0.8)
