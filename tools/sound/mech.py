@@ -27,10 +27,10 @@ SWITCHES = {
 
 
 def switch(name):
-    seconds, spec, low, size = SWITCHES[name]
+    seconds, hits, low, size = SWITCHES[name]
 
     def build(rng):
-        out = clicks(rng, spec, seconds)
+        out = clicks(rng, hits, seconds)
         f, tau, g = low
         place(out, modal([(f, 1.0, tau)], seconds), 0, g)
         return room(out, 15, 60, size, 0.1, -16)
@@ -43,7 +43,8 @@ for _name in SWITCHES:
 
 # Openings: a latch, then a body (creak, slide or sheet-metal ring), then the
 # stop.  latch: [(time, Hz, decay, gain)];  body: (kind, start, seconds, args);
-# stop: (kind, time, Hz, gain);  tail: room reverberance, size.
+# stop: (kind, time, Hz -- or seconds for the draught "air" --, gain);
+# tail: room reverberance, size.
 OPENINGS = {
     # Small plastic lid popping up.
     "BoxOpenSound": dict(seconds=0.5, latch=[(0.0, 2400, 0.008, 1.0), (0.01, 3600, 0.004, 0.5)],
@@ -104,20 +105,20 @@ def stop_part(rng, kind, freq):
 
 
 def opening(name):
-    spec = OPENINGS[name]
+    plan = OPENINGS[name]
 
     def build(rng):
-        seconds = spec["seconds"]
-        out = clicks(rng, spec["latch"], seconds)
-        kind, at, length, args = spec["body"]
+        seconds = plan["seconds"]
+        out = clicks(rng, plan["latch"], seconds)
+        kind, at, length, args = plan["body"]
         place(out, body_part(rng, kind, length, args), at, 0.9)
-        kind, at, freq, gain = spec["stop"]
+        kind, at, value, gain = plan["stop"]
         if kind == "air":
             # For doors the "stop" is the draught of the opened door.
-            place(out, whoosh(rng, freq, 120, 900, peak=0.4), at, gain)
+            place(out, whoosh(rng, value, 120, 900, peak=0.4), at, gain)
         else:
-            place(out, stop_part(rng, kind, freq), at, gain)
-        rev, size = spec["tail"]
+            place(out, stop_part(rng, kind, value), at, gain)
+        rev, size = plan["tail"]
         return room(out[:ns(seconds)], rev, 55, size, 0.25, -12)
     return build
 

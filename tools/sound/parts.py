@@ -34,10 +34,10 @@ def tick(rng, freq, tau, gain=1.0, burst=0.0015, q=4.0, seconds=None):
     return scale(out, gain)
 
 
-def clicks(rng, spec, seconds):
+def clicks(rng, hits, seconds):
     """Several ticks from a table of (time, freq, tau, gain)."""
     out = zeros(seconds)
-    for at, freq, tau, gain in spec:
+    for at, freq, tau, gain in hits:
         place(out, tick(rng, freq, tau), at, gain)
     return out[:ns(seconds)]
 
