@@ -1,0 +1,185 @@
+// The window's script commands; the simulator's own commands run unchanged and the window draws what they did.
+#include "app/window_script.h"
+
+#include <sys/resource.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/engine.h"
+#include "platform/video_backend.h"
+#include "platform/window/window_app.h"
+#include "sim/simulator.h"
+
+namespace er {
+
+namespace {
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+bool number(const std::string& s, double& out) {
+  try {
+    std::size_t n = 0;
+    out = std::stod(s, &n);
+    return n == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void WindowScript::steps(long frames) {
+  for (long i = 0; i < frames && !app_.quitRequested(); ++i) app_.frame(true, Engine::kFrameSeconds);
+}
+
+WindowScript::Outcome WindowScript::windowCommand(const std::vector<std::string>& a, std::string& msg) {
+  const std::string& cmd = a[0];
+  auto need = [&](std::size_t n) {
+    if (a.size() == n) return true;
+    msg = "'" + cmd + "' takes " + std::to_string(n - 1) + " argument(s)";
+    return false;
+  };
+  if (cmd == "wait" || cmd == "frames") {
+    double v;
+    if (!need(2) || !number(a[1], v)) {
+      if (msg.empty()) msg = cmd + " takes a number";
+      return Outcome::Error;
+    }
+    steps(cmd == "wait" ? long(v / Engine::kFrameSeconds + 0.5) : long(v));
+    return Outcome::Ok;
+  }
+  if (cmd == "shot") {
+    if (!need(2)) return Outcome::Error;
+    const std::string path = (std::filesystem::path(app_.screenshotDir()) / (a[1] + ".png")).string();
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    app_.requestScreenshot(path);
+    app_.frame(false, 0);
+    if (!std::filesystem::exists(path)) {
+      msg = "screenshot " + path + " was not saved";
+      return Outcome::Error;
+    }
+    Engine::get().trace().emit("shot", a[1]);
+    return Outcome::Ok;
+  }
+  if (cmd == "touch" || cmd == "touch-at") {
+    Vec2 p;
+    if (cmd == "touch") {
+      if (!need(2)) return Outcome::Error;
+      SceneObject* o = sim_.resolve(a[1], msg);
+      if (!o) return Outcome::Error;
+      if (!app_.drawList().contains(o)) {
+        msg = "'" + a[1] + "' is not on the screen";
+        return Outcome::Error;
+      }
+      p = {o->worldPosition().x, o->worldPosition().y};
+    } else {
+      double x, y;
+      if (!need(3) || !number(a[1], x) || !number(a[2], y)) {
+        if (msg.empty()) msg = "touch-at takes X Y in scene units";
+        return Outcome::Error;
+      }
+      p = {float(x), float(y)};
+    }
+    app_.pointerTap(p);
+    steps(1);
+    return Outcome::Ok;
+  }
+  if (cmd == "drag") {
+    double v[4];
+    if (!need(5)) return Outcome::Error;
+    for (int i = 0; i < 4; ++i)
+      if (!number(a[i + 1], v[i])) {
+        msg = "drag takes X1 Y1 X2 Y2 in scene units";
+        return Outcome::Error;
+      }
+    app_.pointerDrag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, 12);
+    steps(1);
+    return Outcome::Ok;
+  }
+  if (cmd == "type") {
+    if (!need(2)) return Outcome::Error;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, a[1].c_str(), sizeof e.text.text);
+    SDL_PushEvent(&e);
+    steps(1);
+    return Outcome::Ok;
+  }
+  if (cmd == "video" || cmd == "video-release") {
+    if (cmd == "video" ? (a.size() != 3 && a.size() != 4) : !need(2)) {
+      if (msg.empty()) msg = "video SURFACE FILE [loop] | video-release SURFACE";
+      return Outcome::Error;
+    }
+    SceneObject* o = sim_.resolve(a[1], msg);
+    if (!o) return Outcome::Error;
+    if (cmd == "video") Video().play(o, a[2], a.size() == 4 && a[3] == "loop");
+    else Video().release(o);
+    app_.frame(false, 0);
+    return Outcome::Ok;
+  }
+  if (cmd == "idle") {
+    // Real-time frames on whatever is shown, as a player who does nothing would see them.
+    double v;
+    if (!need(2) || !number(a[1], v) || v < 1) {
+      if (msg.empty()) msg = "idle takes a frame count";
+      return Outcome::Error;
+    }
+    const long n = long(v);
+    const double before = cpuSeconds();
+    for (long i = 0; i < n && !app_.quitRequested(); ++i) {
+      const Uint64 t0 = SDL_GetTicks64();
+      app_.frame(true, Engine::kFrameSeconds);
+      const Uint64 spent = SDL_GetTicks64() - t0;
+      if (spent < 16) SDL_Delay(Uint32(16 - spent));
+    }
+    idleCpuMs_ = (cpuSeconds() - before) * 1000 / double(n);
+    std::printf("idle: %.3f ms CPU per frame over %ld frames\n", idleCpuMs_, n);
+    std::fflush(stdout);
+    return Outcome::Ok;
+  }
+  if (cmd == "restart") {
+    msg = "'restart' ends the process; the window does not run it (use the simulator)";
+    return Outcome::Error;
+  }
+  return Outcome::NotMine;
+}
+
+int WindowScript::run(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size() && !app_.quitRequested(); ++i) {
+    std::string line = lines[i];
+    if (auto h = line.find('#'); h != std::string::npos && line.find('"') == std::string::npos) line.resize(h);
+    const auto words = SplitWords(line);
+    if (words.empty()) continue;
+    std::string msg;
+    Outcome o = windowCommand(words, msg);
+    if (o == Outcome::NotMine) {
+      switch (sim_.run(line, msg)) {
+        case Simulator::Result::Ok: o = Outcome::Ok; break;
+        case Simulator::Result::ExpectFailed: o = Outcome::Failed; break;
+        default: o = Outcome::Error; break;
+      }
+      // What the command did is shown before the next line runs.
+      app_.frame(false, 0);
+    }
+    if (o == Outcome::Failed) {
+      std::printf("%s (line %zu)\n", msg.c_str(), i + 1);
+      std::fflush(stdout);
+      return 1;
+    }
+    if (o == Outcome::Error) {
+      std::fprintf(stderr, "error: line %zu: %s\n", i + 1, msg.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace er

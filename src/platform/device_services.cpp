@@ -1,0 +1,29 @@
+// The process-wide device slot and the traced requests.
+#include "device_services.h"
+
+#include "engine.h"
+
+namespace er {
+
+namespace {
+std::unique_ptr<DeviceServices>& slot() {
+  static std::unique_ptr<DeviceServices> d = std::make_unique<NoDevice>();
+  return d;
+}
+}  // namespace
+
+void OpenAddress(const std::string& url) {
+  Engine::get().trace().emit("open", url);
+  slot()->openAddress(url);
+}
+
+void SaveScreenshot(const std::string& fileName) {
+  Engine::get().trace().emit("screenshot", fileName);
+  slot()->saveScreenshot(fileName);
+}
+
+void SetDeviceServices(std::unique_ptr<DeviceServices> device) {
+  slot() = device ? std::move(device) : std::make_unique<NoDevice>();
+}
+
+}  // namespace er

@@ -1,0 +1,87 @@
+// The game's window: SDL2 video, events, the frame loop around Engine::step, drawing, screenshots and services.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/window/draw_list.h"
+#include "platform/window/painter.h"
+#include "platform/window/pointer_router.h"
+#include "platform/window/screen_layout.h"
+#include "platform/window/texture_cache.h"
+#include "platform/window/window_video.h"
+
+namespace er {
+
+struct WindowOptions {
+  std::string dataDir = "data";
+  std::string screenshotDir;  // where screenshots go
+  std::string language;       // the device language tag, for the font's regional glyphs
+  int width = 0, height = 0;  // 0: a size that fits the desktop
+  bool fullscreen = false;
+  bool sound = true;
+  std::set<std::string> addresses;  // the outside addresses the game may open
+};
+
+class WindowApp {
+ public:
+  WindowApp() = default;
+  ~WindowApp();
+  WindowApp(const WindowApp&) = delete;
+  WindowApp& operator=(const WindowApp&) = delete;
+
+  // Opens the window and installs the window's sound, video and device services in the engine.
+  bool open(const WindowOptions& opts, std::string& why);
+  // One frame: events, an engine step when `step`, the videos, drawing when anything changed.
+  void frame(bool step, double seconds);
+  // Plays until the window is closed: real time, at most 60 frames a second.
+  void run();
+  bool quitRequested() const { return quit_; }
+
+  // Saves the game area as it is now to a PNG file; false (with the reason) when it cannot.
+  bool saveScreenshot(const std::string& path, std::string& why);
+  // Queues what a player's pointer would do, in scene units; it happens with the next frame's events.
+  void pointerTap(Vec2 scenePoint);
+  void pointerDrag(Vec2 from, Vec2 to, int steps);
+
+  const ScreenLayout& layout() const { return layout_; }
+  const DrawList& drawList() const { return list_; }
+  TextureCache& textures() { return *cache_; }
+  WindowVideo& video() { return *video_; }
+  const std::string& screenshotDir() const { return opts_.screenshotDir; }
+  // Frames actually drawn (unchanged frames are not).
+  std::uint64_t framesDrawn() const { return drawn_; }
+  // When the first frame was shown, in SDL ticks (milliseconds since SDL started).
+  std::uint64_t firstFrameTicks() const { return firstFrameTicks_; }
+  void requestScreenshot(const std::string& file) { shotRequests_.push_back(file); }
+
+ private:
+  void handle(const SDL_Event& e);
+  void resized();
+  void pointer(int kind, float px, float py);  // 0 down, 1 move, 2 up; window pixels
+  void focus(SceneObject* field);
+  void pushMouse(Uint32 type, Vec2 scenePoint);
+  void toggleFullscreen();
+
+  WindowOptions opts_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  ScreenLayout layout_;
+  std::unique_ptr<TextureCache> cache_;
+  std::unique_ptr<Painter> painter_;
+  WindowVideo* video_ = nullptr;  // owned by the engine's video slot
+  PointerRouter router_;
+  DrawList list_;
+  std::string composition_;
+  std::optional<SDL_FingerID> finger_;
+  bool mouseDown_ = false, quit_ = false, force_ = true, ttf_ = false, img_ = false;
+  std::uint64_t lastSignature_ = 0, drawn_ = 0, firstFrameTicks_ = 0;
+  std::vector<std::string> shotRequests_;
+};
+
+}  // namespace er
