@@ -5,25 +5,19 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/trace.h"
+#include "platform/window/window_log.h"
+
 
 namespace er {
 
-namespace {
-void warn(const std::string& text) {
-  Debug::Log(text);
-  std::fprintf(stderr, "eightrooms: %s\n", text.c_str());
-}
-}  // namespace
-
 MixerAudio::MixerAudio(std::string dataDir) : dataDir_(std::move(dataDir)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    warn(std::string("no audio device (") + SDL_GetError() + "); the game plays silent");
+    LogWindowProblem(std::string("no audio device (") + SDL_GetError() + "); the game plays silent");
     return;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    warn(std::string("the audio device cannot be opened (") + Mix_GetError() + "); the game plays silent");
+    LogWindowProblem(std::string("the audio device cannot be opened (") + Mix_GetError() + "); the game plays silent");
     return;
   }
   Mix_AllocateChannels(16);
@@ -49,7 +43,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
   auto it = chunks_.find(file);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* c = Mix_LoadWAV((dataDir_ + "/" + file).c_str());
-  if (!c) warn("sound '" + file + "' cannot be played: " + Mix_GetError());
+  if (!c) LogWindowProblem("sound '" + file + "' cannot be played: " + Mix_GetError());
   return chunks_[file] = c;
 }
 
@@ -57,7 +51,7 @@ Mix_Music* MixerAudio::music(const std::string& file) {
   auto it = musics_.find(file);
   if (it != musics_.end()) return it->second;
   Mix_Music* m = Mix_LoadMUS((dataDir_ + "/" + file).c_str());
-  if (!m) warn("music '" + file + "' cannot be played: " + Mix_GetError());
+  if (!m) LogWindowProblem("music '" + file + "' cannot be played: " + Mix_GetError());
   return musics_[file] = m;
 }
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/trace.h"
 #include "platform/window/text_wrap.h"
+#include "platform/window/window_log.h"
 
 namespace er {
 
@@ -26,16 +26,12 @@ bool endsWith(const std::string& s, const char* suffix) {
 // Vector pictures are rasterised in steps of 16 pixels, so small size changes reuse the texture.
 int bucket(int px) { return std::max(16, (px + 15) / 16 * 16); }
 
-void warn(const std::string& text) {
-  Debug::Log(text);
-  std::fprintf(stderr, "eightrooms: %s\n", text.c_str());
-}
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string dataDir, std::optional<FontFace> font)
     : renderer_(renderer), dataDir_(std::move(dataDir)), font_(std::move(font)) {
-  if (!font_) warn("no font with Latin, Japanese, Chinese and Korean glyphs was found; texts are not shown");
+  if (!font_) LogWindowProblem("no font with Latin, Japanese, Chinese and Korean glyphs was found; texts are not shown");
 }
 
 TextureCache::~TextureCache() {
@@ -92,7 +88,7 @@ const CachedTexture* TextureCache::image(const std::string& file, int pixelW, in
   std::string why;
   SDL_Surface* s = loadPicture(file, w, h, why);
   if (!s) {
-    warn("image '" + file + "' of object '" + obj.path() + "' cannot be loaded: " + why + "; a placeholder is shown");
+    LogWindowProblem("image '" + file + "' of object '" + obj.path() + "' cannot be loaded: " + why + "; a placeholder is shown");
     remember(failKey, nullptr);
     return nullptr;
   }
@@ -105,7 +101,7 @@ TTF_Font* TextureCache::fontAt(int px) {
   auto it = fonts_.find(px);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFontIndex(font_->file.c_str(), px, font_->index);
-  if (!f) warn("font " + font_->file + " cannot be opened: " + TTF_GetError());
+  if (!f) LogWindowProblem("font " + font_->file + " cannot be opened: " + TTF_GetError());
   return fonts_[px] = f;
 }
 

@@ -12,19 +12,14 @@
 #include "platform/device_services.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/trace.h"
 #include "platform/video_backend.h"
 #include "platform/window/font_finder.h"
 #include "platform/window/mixer_audio.h"
+#include "platform/window/window_log.h"
 
 namespace er {
 
 namespace {
-
-void warn(const std::string& text) {
-  Debug::Log(text);
-  std::fprintf(stderr, "eightrooms: %s\n", text.c_str());
-}
 
 // Addresses go to the desktop's handler, but only those the settings name.
 class WindowDevice : public DeviceServices {
@@ -32,10 +27,10 @@ class WindowDevice : public DeviceServices {
   WindowDevice(WindowApp& app, std::set<std::string> allowed) : app_(app), allowed_(std::move(allowed)) {}
   void openAddress(const std::string& url) override {
     if (!allowed_.count(url)) {
-      warn("address '" + url + "' is not one of the configured addresses; it is not opened");
+      LogWindowProblem("address '" + url + "' is not one of the configured addresses; it is not opened");
       return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) warn("address '" + url + "' cannot be opened: " + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) LogWindowProblem("address '" + url + "' cannot be opened: " + SDL_GetError());
   }
   void saveScreenshot(const std::string& fileName) override {
     app_.requestScreenshot((std::filesystem::path(app_.screenshotDir()) / fileName).string());
@@ -102,7 +97,7 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
   SDL_StopTextInput();  // typing is on only while an input field has the focus
   img_ = IMG_Init(IMG_INIT_PNG) != 0;
   ttf_ = TTF_Init() == 0;
-  if (!ttf_) warn(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+  if (!ttf_) LogWindowProblem(std::string("SDL_ttf cannot start: ") + TTF_GetError());
   cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, ttf_ ? FindGameFont(opts.language) : std::nullopt);
   auto video = std::make_unique<WindowVideo>(renderer_, opts.dataDir);
   video_ = video.get();
@@ -248,7 +243,7 @@ void WindowApp::frame(bool step, double seconds) {
     painter_->draw(list_, layout_, looks);
     for (const std::string& path : shotRequests_) {
       std::string why;
-      if (!saveScreenshot(path, why)) warn("screenshot " + path + " cannot be saved: " + why);
+      if (!saveScreenshot(path, why)) LogWindowProblem("screenshot " + path + " cannot be saved: " + why);
     }
     shotRequests_.clear();
     SDL_RenderPresent(renderer_);

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "platform/engine.h"
-#include "platform/trace.h"
+#include "platform/window/window_log.h"
 
 namespace er {
 
@@ -31,8 +31,7 @@ void WindowVideo::play(SceneObject* surface, const std::string& file, bool loop)
   } else {
     const std::string text = "video '" + file + "' on object '" + surface->path() + "' cannot be played: " + why +
                              "; a placeholder is shown";
-    Debug::Log(text);
-    std::fprintf(stderr, "eightrooms: %s\n", text.c_str());
+    LogWindowProblem(text);
   }
   plays_[surface] = std::move(p);
 }
