@@ -30,7 +30,7 @@ void usage() {
                "                  [--mute] [--measure]\n"
                "Plays the game in a window (F11: fullscreen). With --script, runs a simulator script in the window\n"
                "(also: shot NAME, touch NAME, touch-at X Y, drag X1 Y1 X2 Y2, type TEXT, video SURFACE FILE [loop],\n"
-               "video-release SURFACE, idle FRAMES) and exits with its result.\n");
+               "video-release SURFACE, idle FRAMES [redraw]) and exits with its result.\n");
 }
 
 // Milliseconds since the kernel started this process (10 ms steps), or -1.

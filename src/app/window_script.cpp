@@ -127,21 +127,24 @@ WindowScript::Outcome WindowScript::windowCommand(const std::vector<std::string>
   }
   if (cmd == "idle") {
     // Real-time frames on whatever is shown, as a player who does nothing would see them.
+    // With "redraw" every frame is drawn, as if something moved all the time.
     double v;
-    if (!need(2) || !number(a[1], v) || v < 1) {
-      if (msg.empty()) msg = "idle takes a frame count";
+    const bool redraw = a.size() == 3 && a[2] == "redraw";
+    if ((a.size() != 2 && !redraw) || !number(a[1], v) || v < 1) {
+      msg = "idle takes a frame count, and optionally redraw";
       return Outcome::Error;
     }
     const long n = long(v);
     const double before = cpuSeconds();
     for (long i = 0; i < n && !app_.quitRequested(); ++i) {
       const Uint64 t0 = SDL_GetTicks64();
+      if (redraw) app_.forceRedraw();
       app_.frame(true, Engine::kFrameSeconds);
       const Uint64 spent = SDL_GetTicks64() - t0;
       if (spent < 16) SDL_Delay(Uint32(16 - spent));
     }
     idleCpuMs_ = (cpuSeconds() - before) * 1000 / double(n);
-    std::printf("idle: %.3f ms CPU per frame over %ld frames\n", idleCpuMs_, n);
+    std::printf("idle%s: %.3f ms CPU per frame over %ld frames\n", redraw ? " redrawn" : "", idleCpuMs_, n);
     std::fflush(stdout);
     return Outcome::Ok;
   }

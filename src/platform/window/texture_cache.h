@@ -26,7 +26,7 @@ class TextureCache {
  public:
   // Textures not drawn for this many frames go, and the least recently drawn go first past the budget.
   static constexpr std::uint64_t kIdleFrames = 20 * 60;
-  static constexpr std::size_t kDefaultBudget = 96u << 20;
+  static constexpr std::size_t kDefaultBudget = 40u << 20;
 
   TextureCache(SDL_Renderer* renderer, std::string dataDir, std::optional<FontFace> font);
   ~TextureCache();

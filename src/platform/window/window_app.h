@@ -59,6 +59,8 @@ class WindowApp {
   // When the first frame was shown, in SDL ticks (milliseconds since SDL started).
   std::uint64_t firstFrameTicks() const { return firstFrameTicks_; }
   void requestScreenshot(const std::string& file) { shotRequests_.push_back(file); }
+  // The next frame is drawn even if nothing changed (measurements, a window uncovered).
+  void forceRedraw() { force_ = true; }
 
  private:
   void handle(const SDL_Event& e);
