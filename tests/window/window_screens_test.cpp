@@ -1,4 +1,4 @@
-// Runs the window under Xvfb on a small stage and checks its screenshots against the scene: the current view's
+// Runs the window on its own Xvfb server on a small stage and checks its screenshots against the scene: the current view's
 // picture fills its box, a faded image is drawn with its alpha, a missing picture shows a placeholder, a video
 // shows on its surface until released, memo strokes follow the drag, texts and the disabled look are drawn.
 #include <SDL_image.h>
@@ -41,13 +41,19 @@ bool Near(Rgb a, Rgb b, int tol) {
     if (std::abs(a[k] - b[k]) > tol) return false;
   return true;
 }
+// The text inside single quotes of a shell word.
+std::string Quote(const std::string& s) {
+  std::string out;
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out;
+}
 std::string Str(Rgb c) { return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")"; }
 
 class WindowScreensTest : public testing::GameTest {
  protected:
   static void SetUpTestSuite() {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
-      skip_ = "xvfb-run is not installed (package xvfb): the window's screenshots are not checked";
+    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) {
+      skip_ = "Xvfb is not installed (package xvfb): the window's screenshots are not checked";
       return;
     }
     dir_ = fs::temp_directory_path() / ("er-window-" + std::to_string(getpid()));
@@ -61,11 +67,16 @@ class WindowScreensTest : public testing::GameTest {
       skip_ = "no test video: " + err;
       return;
     }
+    // Xvfb picks a free display itself and writes its number (tests run in parallel, each with its own server).
+    const fs::path display = dir_ / "display";
     std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " << ER_WINDOW_EXE << " --data " << dir_ / "data"
+    cmd << "Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> " << display << " 2> /dev/null & xvfb=$!; "
+        << "for i in $(seq 100); do [ -s " << display << " ] && break; sleep 0.05; done; "
+        << "DISPLAY=:$(cat " << display << ") SDL_AUDIODRIVER=dummy " << ER_WINDOW_EXE << " --data " << dir_ / "data"
         << " --script " << fs::path(ER_SOURCE_DIR) / "tests/window/tour.sim" << " --screenshot-dir " << dir_ / "shots"
-        << " --trace " << dir_ / "trace.txt" << " --window 600x900 --language ja-JP > " << dir_ / "out.txt" << " 2>&1";
-    exitCode_ = std::system(cmd.str().c_str());
+        << " --trace " << dir_ / "trace.txt" << " --window 600x900 --language ja-JP > " << dir_ / "out.txt" << " 2>&1; "
+        << "rc=$?; kill $xvfb; wait $xvfb 2> /dev/null; exit $rc";
+    exitCode_ = std::system(("bash -c '" + Quote(cmd.str()) + "'").c_str());
   }
   static void TearDownTestSuite() {
     if (!dir_.empty()) fs::remove_all(dir_);
