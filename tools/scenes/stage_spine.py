@@ -91,13 +91,14 @@ def cursor(name, pos, size, art):
 
 
 def build(data_dir):
-    panel_children = []
+    panel_children = []  # view pictures: drawn art where it exists, else a plain numbered card
     for v in views():
         panel_children.append({
             "name": f"View_{v}",
-            "position": offset(v) + [0],
+            "position": [offset(v)[0], offset(v)[1] + 100, 0],
             "size": [1080, 1440],
-            "image": {"file": "art/views/placeholder.svg"},
+            "image": {"file": f"art/views/{v}.svg" if os.path.exists(os.path.join(data_dir, f"art/views/{v}.svg")) else "",
+                      "color": [1, 1, 1, 1] if os.path.exists(os.path.join(data_dir, f"art/views/{v}.svg")) else [0.85, 0.82, 0.76, 1]},
             "label": {"text": v, "size": 120, "color": [0.2, 0.2, 0.25, 1]},
             "children": hot_spots(v),
         })
