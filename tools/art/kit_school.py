@@ -356,3 +356,14 @@ def flower_pot_bud(cx, base_y, s=1.0, bloom=False, color="red"):
 
 def glass_pane(x, y, w, h):
     return rect(x, y, w, h, glass(), "ink", line(0.8))
+
+
+def chalk_box(cx, base_y, s=1.0):
+    """A little red chalk box with four round colour dials on its front, standing on a ledge at base_y."""
+    w, h = 260 * s, 120 * s
+    x, y = cx - w / 2, base_y - h
+    out = [rect(x, y, w, h, wood("red"), "ink", rx=10 * s), rect(x - 6 * s, y - 10 * s, w + 12 * s, 30 * s,
+                                                                 wood("red", False), "ink", rx=8 * s)]
+    for i in range(4):
+        out.append(circle(x + w * (0.16 + i * 0.227), y + h * 0.6, 20 * s, brass(), "ink", line(0.6)))
+    return group(out)
