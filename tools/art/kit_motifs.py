@@ -377,3 +377,43 @@ def tag(kind, cx, cy, s):
         out.append(rect(cx - k, cy - k * 0.5, k * 0.55, k * 1.3, PAL["red"], ink, line(0.6)))
         out.append(rect(cx + k * 0.45, cy - k * 0.5, k * 0.55, k * 1.3, PAL["red"], ink, line(0.6)))
     return group(out)
+
+
+def garden_tool(kind, cx, cy, s):
+    """The gardening stamps: trowel (green), watering can (blue), rake (yellow)."""
+    r = s * 0.36
+    if kind == "trowel":
+        c = PAL["green"]
+        return group([rect(cx - r * 0.12, cy + r * 0.2, r * 0.24, r * 0.8, PAL["wood"], "ink", line(0.7), rx=r * 0.1),
+                      path(f"M{fmt(cx)} {fmt(cy - r)} C{fmt(cx + r * 0.7)} {fmt(cy - r * 0.5)} {fmt(cx + r * 0.5)} "
+                           f"{fmt(cy + r * 0.2)} {fmt(cx)} {fmt(cy + r * 0.3)} C{fmt(cx - r * 0.5)} {fmt(cy + r * 0.2)} "
+                           f"{fmt(cx - r * 0.7)} {fmt(cy - r * 0.5)} {fmt(cx)} {fmt(cy - r)} Z", shine(c), "ink")])
+    if kind == "can":
+        c = PAL["blue"]
+        return group([path(f"M{fmt(cx + r * 0.45)} {fmt(cy - r * 0.1)} L{fmt(cx + r * 1.1)} {fmt(cy - r * 0.7)}",
+                           None, "ink", r * 0.2 + 2 * line()),
+                      path(f"M{fmt(cx + r * 0.45)} {fmt(cy - r * 0.1)} L{fmt(cx + r * 1.1)} {fmt(cy - r * 0.7)}",
+                           None, c, r * 0.2),
+                      rect(cx - r * 0.7, cy - r * 0.5, r * 1.2, r * 1.2, shine(c), "ink", rx=r * 0.2),
+                      path(f"M{fmt(cx - r * 0.6)} {fmt(cy - r * 0.5)} Q{fmt(cx - r * 0.1)} {fmt(cy - r * 1.2)} "
+                           f"{fmt(cx + r * 0.4)} {fmt(cy - r * 0.5)}", None, "ink", line(1.3))])
+    if kind == "rake":
+        c = PAL["yellow"]
+        out = [rect(cx - r * 0.1, cy - r * 0.2, r * 0.2, r * 1.2, PAL["wood"], "ink", line(0.7)),
+               rect(cx - r * 0.8, cy - r * 0.4, r * 1.6, r * 0.24, c, "ink", line(0.7), rx=r * 0.08)]
+        for i in range(5):
+            x = cx - r * 0.7 + i * r * 0.35
+            out.append(rect(x - r * 0.06, cy - r * 0.9, r * 0.12, r * 0.52, c, "ink", line(0.6)))
+        return group(out)
+    raise KeyError(kind)
+
+
+def bucket_icon(cx, cy, s, color):
+    """A small paint bucket of a colour (tiles, buttons)."""
+    c = PAINTS.get(color, PAL.get(color, color))
+    r = s * 0.36
+    return group([path(f"M{fmt(cx - r * 0.7)} {fmt(cy - r * 0.4)} Q{fmt(cx)} {fmt(cy - r * 1.3)} {fmt(cx + r * 0.7)} "
+                       f"{fmt(cy - r * 0.4)}", None, "ink", line(1.1)),
+                  path(f"M{fmt(cx - r * 0.75)} {fmt(cy - r * 0.4)} H{fmt(cx + r * 0.75)} L{fmt(cx + r * 0.6)} "
+                       f"{fmt(cy + r * 0.8)} H{fmt(cx - r * 0.6)} Z", shine(c, 0.2), "ink"),
+                  ellipse(cx, cy - r * 0.4, r * 0.75, r * 0.18, light(c, 0.3), "ink", line(0.7))])
