@@ -367,3 +367,20 @@ def chalk_box(cx, base_y, s=1.0):
     for i in range(4):
         out.append(circle(x + w * (0.16 + i * 0.227), y + h * 0.6, 20 * s, brass(), "ink", line(0.6)))
     return group(out)
+
+
+def drafting_desk(x, base_y, w=340, h=420, t="light"):
+    """A drafting desk: a tilted drawing board over a frame with a drawer, on splayed legs."""
+    top = base_y - h
+    out = [shadow(x + w / 2, base_y, w * 0.55, 16),
+           seg(x + 30, base_y, x + 60, top + h * 0.45, "ink", 18 + 2 * line()),
+           seg(x + 30, base_y, x + 60, top + h * 0.45, PAL["wood_dark"], 18),
+           seg(x + w - 30, base_y, x + w - 60, top + h * 0.45, "ink", 18 + 2 * line()),
+           seg(x + w - 30, base_y, x + w - 60, top + h * 0.45, PAL["wood_dark"], 18),
+           rect(x + 40, top + h * 0.42, w - 80, h * 0.16, wood(t, False), "ink", rx=6),
+           rect(x + w * 0.35, top + h * 0.46, w * 0.3, h * 0.08, wood(t), "ink", line(0.6), rx=4),
+           poly([(x, top + h * 0.4), (x + w, top + h * 0.4), (x + w - 20, top), (x + 20, top + h * 0.1)],
+                wood(t, False), "ink"),
+           poly([(x + 30, top + h * 0.36), (x + w - 30, top + h * 0.36), (x + w - 40, top + 14),
+                 (x + 40, top + h * 0.12)], PAL["paper"], "ink", line(0.6))]
+    return group(out)
