@@ -384,3 +384,61 @@ def drafting_desk(x, base_y, w=340, h=420, t="light"):
            poly([(x + 30, top + h * 0.36), (x + w - 30, top + h * 0.36), (x + w - 40, top + 14),
                  (x + 40, top + h * 0.12)], PAL["paper"], "ink", line(0.6))]
     return group(out)
+
+
+MASK_COLOURS = {"laughing": "#f6e7c8", "angry": "#e07a5a", "old man": "#e9e1d0", "fox": "#f0a860", "crying": "#c9d8ec"}
+
+
+def theatre_mask(kind, cx, cy, s=1.0, glow=False):
+    """One of the five masks: laughing, angry, old man, fox, crying. glow lights its left eye (the mask's own
+    left, on the viewer's right)."""
+    c = MASK_COLOURS[kind]
+    r = 120 * s
+    out = []
+    if kind == "fox":
+        out.append(poly([(cx - r * 0.9, cy - r * 0.3), (cx - r * 0.7, cy - r * 1.3), (cx - r * 0.2, cy - r * 0.7)],
+                        c, "ink"))
+        out.append(poly([(cx + r * 0.9, cy - r * 0.3), (cx + r * 0.7, cy - r * 1.3), (cx + r * 0.2, cy - r * 0.7)],
+                        c, "ink"))
+        out.append(path(f"M{fmt(cx - r)} {fmt(cy - r * 0.4)} Q{fmt(cx)} {fmt(cy - r * 1.0)} {fmt(cx + r)} "
+                        f"{fmt(cy - r * 0.4)} Q{fmt(cx + r * 0.6)} {fmt(cy + r * 0.5)} {fmt(cx)} {fmt(cy + r * 1.05)} "
+                        f"Q{fmt(cx - r * 0.6)} {fmt(cy + r * 0.5)} {fmt(cx - r)} {fmt(cy - r * 0.4)} Z",
+                        rad([(0, light(c, 0.3)), (1, dark(c, 0.15))], 40, 35, 80), "ink"))
+        out.append(circle(cx, cy + r * 0.9, r * 0.12, "ink", None))
+    else:
+        out.append(ellipse(cx, cy, r * 0.85, r, rad([(0, light(c, 0.3)), (1, dark(c, 0.15))], 40, 35, 80), "ink"))
+    ey = cy - r * 0.2
+    for side in (-1, 1):
+        ex = cx + side * r * 0.36
+        if kind == "laughing":
+            out.append(path(f"M{fmt(ex - r * 0.18)} {fmt(ey + r * 0.05)} Q{fmt(ex)} {fmt(ey - r * 0.2)} "
+                            f"{fmt(ex + r * 0.18)} {fmt(ey + r * 0.05)}", None, "ink", line(1.4)))
+        elif kind == "crying":
+            out.append(path(f"M{fmt(ex - r * 0.18)} {fmt(ey - r * 0.05)} Q{fmt(ex)} {fmt(ey + r * 0.15)} "
+                            f"{fmt(ex + r * 0.18)} {fmt(ey - r * 0.05)}", None, "ink", line(1.4)))
+            out.append(ellipse(ex, ey + r * 0.3, r * 0.06, r * 0.1, "#7fb4ea", "ink", line(0.5)))
+        else:
+            out.append(ellipse(ex, ey, r * 0.16, r * 0.09, "ink", None))
+        if kind == "angry":
+            out.append(seg(ex - side * r * 0.2, ey - r * 0.26, ex + side * r * 0.2, ey - r * 0.12, "ink", line(1.4)))
+        if kind == "old man":
+            out.append(path(f"M{fmt(ex - r * 0.2)} {fmt(ey - r * 0.2)} Q{fmt(ex)} {fmt(ey - r * 0.35)} "
+                            f"{fmt(ex + r * 0.2)} {fmt(ey - r * 0.2)}", None, "#ffffff", line(2.2)))
+    mouth_y = cy + r * 0.45
+    if kind == "laughing":
+        out.append(path(f"M{fmt(cx - r * 0.4)} {fmt(mouth_y - r * 0.1)} Q{fmt(cx)} {fmt(mouth_y + r * 0.45)} "
+                        f"{fmt(cx + r * 0.4)} {fmt(mouth_y - r * 0.1)} Z", "#8a2a2a", "ink", line(0.8)))
+    elif kind in ("angry", "crying"):
+        out.append(path(f"M{fmt(cx - r * 0.35)} {fmt(mouth_y + r * 0.15)} Q{fmt(cx)} {fmt(mouth_y - r * 0.2)} "
+                        f"{fmt(cx + r * 0.35)} {fmt(mouth_y + r * 0.15)}", None, "ink", line(1.4)))
+    elif kind == "old man":
+        out.append(path(f"M{fmt(cx - r * 0.5)} {fmt(mouth_y - r * 0.05)} Q{fmt(cx)} {fmt(mouth_y + r * 0.7)} "
+                        f"{fmt(cx + r * 0.5)} {fmt(mouth_y - r * 0.05)} Q{fmt(cx)} {fmt(mouth_y + r * 0.2)} "
+                        f"{fmt(cx - r * 0.5)} {fmt(mouth_y - r * 0.05)} Z", "#ffffff", "ink", line(0.7)))
+    else:
+        out.append(seg(cx - r * 0.12, mouth_y + r * 0.2, cx + r * 0.12, mouth_y + r * 0.2, "ink", line(1)))
+    if glow:
+        ex = cx + r * 0.36
+        out.append(circle(ex, ey, r * 0.3, rad([(0, "#fff3b0", 0.95), (1, "#fff3b0", 0)]), None))
+        out.append(circle(ex, ey, r * 0.1, "#fffbe0", "ink", line(0.5)))
+    return group(out)
