@@ -1,5 +1,5 @@
 """School and studio props of the art kit: blackboard, notice board, air conditioner and its outdoor unit, sink and
-faucet, show case with trophy, easel, plaster bust, paint bucket, calendar, mask, stone statue, chair and school desk.
+faucet, show case with trophy, easel, plaster bust, paint bucket, calendar, theatre masks, stone statue, chair and school desk.
 """
 
 import math
@@ -234,33 +234,6 @@ def calendar(x, y, w, h, month="4", marks=None, grid=True):
                 if col:
                     out.append(circle(cx, cy, min(gw / 7, gh / 5) * 0.42, "none", PAL.get(col, col), line(0.9)))
                 out.append(rect(cx - 6, cy - 3, 12, 6, "ink_soft" if c else "red", None, opacity=0.6))
-    return group(out)
-
-
-def mask(cx, cy, s=1.0, color="cream", expression="calm"):
-    """A theatre-style face mask hanging on the wall; expression: calm, smile, angry."""
-    c = PAL.get(color, color)
-    out = [path(f"M{fmt(cx - 110 * s)} {fmt(cy - 80 * s)} Q{fmt(cx)} {fmt(cy - 150 * s)} {fmt(cx + 110 * s)} "
-                f"{fmt(cy - 80 * s)} Q{fmt(cx + 120 * s)} {fmt(cy + 80 * s)} {fmt(cx)} {fmt(cy + 150 * s)} "
-                f"Q{fmt(cx - 120 * s)} {fmt(cy + 80 * s)} {fmt(cx - 110 * s)} {fmt(cy - 80 * s)} Z",
-                rad([(0, light(c, 0.3)), (1, dark(c, 0.15))], 40, 35, 80), "ink")]
-    ey = cy - 30 * s
-    for ex in (cx - 45 * s, cx + 45 * s):
-        if expression == "angry":
-            out.append(path(f"M{fmt(ex - 26 * s)} {fmt(ey - 6 * s)} L{fmt(ex + 26 * s)} {fmt(ey + (10 if ex > cx else -10) * s)}"
-                            f" L{fmt(ex)} {fmt(ey + 16 * s)} Z", "ink", "ink", line(0.6)))
-        else:
-            out.append(ellipse(ex, ey, 26 * s, 12 * s, "ink", None))
-    if expression == "smile":
-        out.append(path(f"M{fmt(cx - 50 * s)} {fmt(cy + 50 * s)} Q{fmt(cx)} {fmt(cy + 100 * s)} {fmt(cx + 50 * s)} "
-                        f"{fmt(cy + 50 * s)}", None, "ink", line(1.6)))
-    elif expression == "angry":
-        out.append(path(f"M{fmt(cx - 50 * s)} {fmt(cy + 80 * s)} Q{fmt(cx)} {fmt(cy + 40 * s)} {fmt(cx + 50 * s)} "
-                        f"{fmt(cy + 80 * s)}", None, "ink", line(1.6)))
-    else:
-        out.append(seg(cx - 36 * s, cy + 66 * s, cx + 36 * s, cy + 66 * s, "ink", line(1.4)))
-    out.append(ellipse(cx - 70 * s, cy + 20 * s, 18 * s, 10 * s, PAL["pink"], None, opacity=0.6))
-    out.append(ellipse(cx + 70 * s, cy + 20 * s, 18 * s, 10 * s, PAL["pink"], None, opacity=0.6))
     return group(out)
 
 

@@ -284,9 +284,7 @@ RIMS = {"gold": "#e8b64c", "silver": "#d9dadc", "bronze": "#c98a52"}
 def statue_shelf_view():
     out = [k.cu_wood("dark", True, 8), k.rect(120, 200, 840, 1040, k.wood("dark"), "ink", rx=16),
            k.rect(200, 560, 680, 400, k.metal(), "ink", rx=20)]
-    for x, y, m in STATUE_DIALS:
-        out.append(k.circle(x, y, 92, RIMS[m], "ink"))
-        out.append(k.circle(x, y, 76, "#3a3432", "ink", 4))
+    out += [k.rim_dial(x, y, 92, RIMS[m]) for x, y, m in STATUE_DIALS]
     return out + [k.vignette()]
 
 

@@ -130,10 +130,7 @@ TAPE = {"green": "#6fa54b", "white": "#f4f1ea", "red": "#d4573f"}
 def low_shelf_view():
     out = [k.cu_wood("wood", True, 12), k.rect(100, 300, 880, 900, k.wood("wood"), "ink", rx=12),
            k.rect(180, 620, 720, 400, k.metal(), "ink", rx=20)]
-    for x, y, c in TAPE_DIALS:
-        out.append(k.circle(x, y, 96, TAPE[c], "ink"))
-        out.append(k.circle(x, y, 74, "#fbf8f0", "ink", 4))
-        out.append(k.circle(x, y, 30, "none", "ink_soft", 3))
+    out += [k.rim_dial(x, y, 96, TAPE[c], "#fbf8f0", hub=True) for x, y, c in TAPE_DIALS]
     return out + [k.vignette()]
 
 
