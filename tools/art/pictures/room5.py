@@ -181,11 +181,11 @@ def symbol_sheet(x, y, w, h, big=False):
 
 
 def ruler_set1():
-    return [k.group([k.place_item("Jougi", 540, 650, 800)], "rotate(4 540 650)")]
+    return [k.group([k.place_item("Jougi", 540, 650, 940)], "rotate(4 540 650)")]
 
 
 def ruler_set2():
-    return [k.group([k.place_item("Jougi", 540, 810, 820)], "rotate(28 540 810)")]
+    return [k.group([k.place_item("Jougi", 540, 810, 960)], "rotate(28 540 810)")]
 
 
 def tool_tray():
