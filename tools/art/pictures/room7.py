@@ -97,7 +97,7 @@ def battery_in(step):
     def draw():
         pos = {1: (360, 600, -30), 2: (360, 760, -10), 3: (360, 860, 0)}[step]
         x, y, a = pos
-        return [k.group([k.place_item("Battery", 0, 0, 340)], f"translate({x} {y}) rotate({a + 20})")]
+        return [k.group([k.place_item("Battery", 0, 0, 470)], f"translate({x} {y}) rotate({a + 20})")]
     return draw
 
 
