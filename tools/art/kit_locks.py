@@ -193,6 +193,14 @@ def hasp(cx, cy, s=1.0):
                   rect(cx - 16 * s, cy - 10 * s, 32 * s, 44 * s, "none", "ink", line(1.4), rx=8 * s)])
 
 
+def rim_dial(cx, cy, r, rim, inner="#3a3432", hub=False):
+    """A round dial window with a coloured rim (the rim colour names the dial in a clue); faces are laid inside."""
+    out = [circle(cx, cy, r, PAL.get(rim, rim), "ink"), circle(cx, cy, r * 0.8, inner, "ink", line(0.7))]
+    if hub:
+        out.append(circle(cx, cy, r * 0.32, "none", "ink_soft", line(0.5)))
+    return group(out)
+
+
 def dim(body, opacity=0.5):
     """A fragment drawn dimmed, for controls that cannot be used yet."""
     return group([body], opacity=opacity)

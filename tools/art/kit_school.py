@@ -1,5 +1,5 @@
 """School and studio props of the art kit: blackboard, notice board, air conditioner and its outdoor unit, sink and
-faucet, show case with trophy, easel, plaster bust, paint bucket, calendar, mask, stone statue, chair and school desk.
+faucet, show case with trophy, easel, plaster bust, paint bucket, calendar, theatre masks, stone statue, chair and school desk.
 """
 
 import math
@@ -237,33 +237,6 @@ def calendar(x, y, w, h, month="4", marks=None, grid=True):
     return group(out)
 
 
-def mask(cx, cy, s=1.0, color="cream", expression="calm"):
-    """A theatre-style face mask hanging on the wall; expression: calm, smile, angry."""
-    c = PAL.get(color, color)
-    out = [path(f"M{fmt(cx - 110 * s)} {fmt(cy - 80 * s)} Q{fmt(cx)} {fmt(cy - 150 * s)} {fmt(cx + 110 * s)} "
-                f"{fmt(cy - 80 * s)} Q{fmt(cx + 120 * s)} {fmt(cy + 80 * s)} {fmt(cx)} {fmt(cy + 150 * s)} "
-                f"Q{fmt(cx - 120 * s)} {fmt(cy + 80 * s)} {fmt(cx - 110 * s)} {fmt(cy - 80 * s)} Z",
-                rad([(0, light(c, 0.3)), (1, dark(c, 0.15))], 40, 35, 80), "ink")]
-    ey = cy - 30 * s
-    for ex in (cx - 45 * s, cx + 45 * s):
-        if expression == "angry":
-            out.append(path(f"M{fmt(ex - 26 * s)} {fmt(ey - 6 * s)} L{fmt(ex + 26 * s)} {fmt(ey + (10 if ex > cx else -10) * s)}"
-                            f" L{fmt(ex)} {fmt(ey + 16 * s)} Z", "ink", "ink", line(0.6)))
-        else:
-            out.append(ellipse(ex, ey, 26 * s, 12 * s, "ink", None))
-    if expression == "smile":
-        out.append(path(f"M{fmt(cx - 50 * s)} {fmt(cy + 50 * s)} Q{fmt(cx)} {fmt(cy + 100 * s)} {fmt(cx + 50 * s)} "
-                        f"{fmt(cy + 50 * s)}", None, "ink", line(1.6)))
-    elif expression == "angry":
-        out.append(path(f"M{fmt(cx - 50 * s)} {fmt(cy + 80 * s)} Q{fmt(cx)} {fmt(cy + 40 * s)} {fmt(cx + 50 * s)} "
-                        f"{fmt(cy + 80 * s)}", None, "ink", line(1.6)))
-    else:
-        out.append(seg(cx - 36 * s, cy + 66 * s, cx + 36 * s, cy + 66 * s, "ink", line(1.4)))
-    out.append(ellipse(cx - 70 * s, cy + 20 * s, 18 * s, 10 * s, PAL["pink"], None, opacity=0.6))
-    out.append(ellipse(cx + 70 * s, cy + 20 * s, 18 * s, 10 * s, PAL["pink"], None, opacity=0.6))
-    return group(out)
-
-
 def stone_block(cx, base_y, w=300, h=360, carved=False):
     """A rough stone block on a stand; carved shows a figure emerging from it."""
     st = "#a9a398"
@@ -356,3 +329,89 @@ def flower_pot_bud(cx, base_y, s=1.0, bloom=False, color="red"):
 
 def glass_pane(x, y, w, h):
     return rect(x, y, w, h, glass(), "ink", line(0.8))
+
+
+def chalk_box(cx, base_y, s=1.0):
+    """A little red chalk box with four round colour dials on its front, standing on a ledge at base_y."""
+    w, h = 260 * s, 120 * s
+    x, y = cx - w / 2, base_y - h
+    out = [rect(x, y, w, h, wood("red"), "ink", rx=10 * s), rect(x - 6 * s, y - 10 * s, w + 12 * s, 30 * s,
+                                                                 wood("red", False), "ink", rx=8 * s)]
+    for i in range(4):
+        out.append(circle(x + w * (0.16 + i * 0.227), y + h * 0.6, 20 * s, brass(), "ink", line(0.6)))
+    return group(out)
+
+
+def drafting_desk(x, base_y, w=340, h=420, t="light"):
+    """A drafting desk: a tilted drawing board over a frame with a drawer, on splayed legs."""
+    top = base_y - h
+    out = [shadow(x + w / 2, base_y, w * 0.55, 16),
+           seg(x + 30, base_y, x + 60, top + h * 0.45, "ink", 18 + 2 * line()),
+           seg(x + 30, base_y, x + 60, top + h * 0.45, PAL["wood_dark"], 18),
+           seg(x + w - 30, base_y, x + w - 60, top + h * 0.45, "ink", 18 + 2 * line()),
+           seg(x + w - 30, base_y, x + w - 60, top + h * 0.45, PAL["wood_dark"], 18),
+           rect(x + 40, top + h * 0.42, w - 80, h * 0.16, wood(t, False), "ink", rx=6),
+           rect(x + w * 0.35, top + h * 0.46, w * 0.3, h * 0.08, wood(t), "ink", line(0.6), rx=4),
+           poly([(x, top + h * 0.4), (x + w, top + h * 0.4), (x + w - 20, top), (x + 20, top + h * 0.1)],
+                wood(t, False), "ink"),
+           poly([(x + 30, top + h * 0.36), (x + w - 30, top + h * 0.36), (x + w - 40, top + 14),
+                 (x + 40, top + h * 0.12)], PAL["paper"], "ink", line(0.6))]
+    return group(out)
+
+
+MASK_COLOURS = {"laughing": "#f6e7c8", "angry": "#e07a5a", "old man": "#e9e1d0", "fox": "#f0a860", "crying": "#c9d8ec"}
+
+
+def theatre_mask(kind, cx, cy, s=1.0, glow=False):
+    """One of the five masks: laughing, angry, old man, fox, crying. glow lights its left eye (the mask's own
+    left, on the viewer's right)."""
+    c = MASK_COLOURS[kind]
+    r = 120 * s
+    out = []
+    if kind == "fox":
+        out.append(poly([(cx - r * 0.9, cy - r * 0.3), (cx - r * 0.7, cy - r * 1.3), (cx - r * 0.2, cy - r * 0.7)],
+                        c, "ink"))
+        out.append(poly([(cx + r * 0.9, cy - r * 0.3), (cx + r * 0.7, cy - r * 1.3), (cx + r * 0.2, cy - r * 0.7)],
+                        c, "ink"))
+        out.append(path(f"M{fmt(cx - r)} {fmt(cy - r * 0.4)} Q{fmt(cx)} {fmt(cy - r * 1.0)} {fmt(cx + r)} "
+                        f"{fmt(cy - r * 0.4)} Q{fmt(cx + r * 0.6)} {fmt(cy + r * 0.5)} {fmt(cx)} {fmt(cy + r * 1.05)} "
+                        f"Q{fmt(cx - r * 0.6)} {fmt(cy + r * 0.5)} {fmt(cx - r)} {fmt(cy - r * 0.4)} Z",
+                        rad([(0, light(c, 0.3)), (1, dark(c, 0.15))], 40, 35, 80), "ink"))
+        out.append(circle(cx, cy + r * 0.9, r * 0.12, "ink", None))
+    else:
+        out.append(ellipse(cx, cy, r * 0.85, r, rad([(0, light(c, 0.3)), (1, dark(c, 0.15))], 40, 35, 80), "ink"))
+    ey = cy - r * 0.2
+    for side in (-1, 1):
+        ex = cx + side * r * 0.36
+        if kind == "laughing":
+            out.append(path(f"M{fmt(ex - r * 0.18)} {fmt(ey + r * 0.05)} Q{fmt(ex)} {fmt(ey - r * 0.2)} "
+                            f"{fmt(ex + r * 0.18)} {fmt(ey + r * 0.05)}", None, "ink", line(1.4)))
+        elif kind == "crying":
+            out.append(path(f"M{fmt(ex - r * 0.18)} {fmt(ey - r * 0.05)} Q{fmt(ex)} {fmt(ey + r * 0.15)} "
+                            f"{fmt(ex + r * 0.18)} {fmt(ey - r * 0.05)}", None, "ink", line(1.4)))
+            out.append(ellipse(ex, ey + r * 0.3, r * 0.06, r * 0.1, "#7fb4ea", "ink", line(0.5)))
+        else:
+            out.append(ellipse(ex, ey, r * 0.16, r * 0.09, "ink", None))
+        if kind == "angry":
+            out.append(seg(ex - side * r * 0.2, ey - r * 0.26, ex + side * r * 0.2, ey - r * 0.12, "ink", line(1.4)))
+        if kind == "old man":
+            out.append(path(f"M{fmt(ex - r * 0.2)} {fmt(ey - r * 0.2)} Q{fmt(ex)} {fmt(ey - r * 0.35)} "
+                            f"{fmt(ex + r * 0.2)} {fmt(ey - r * 0.2)}", None, "#ffffff", line(2.2)))
+    mouth_y = cy + r * 0.45
+    if kind == "laughing":
+        out.append(path(f"M{fmt(cx - r * 0.4)} {fmt(mouth_y - r * 0.1)} Q{fmt(cx)} {fmt(mouth_y + r * 0.45)} "
+                        f"{fmt(cx + r * 0.4)} {fmt(mouth_y - r * 0.1)} Z", "#8a2a2a", "ink", line(0.8)))
+    elif kind in ("angry", "crying"):
+        out.append(path(f"M{fmt(cx - r * 0.35)} {fmt(mouth_y + r * 0.15)} Q{fmt(cx)} {fmt(mouth_y - r * 0.2)} "
+                        f"{fmt(cx + r * 0.35)} {fmt(mouth_y + r * 0.15)}", None, "ink", line(1.4)))
+    elif kind == "old man":
+        out.append(path(f"M{fmt(cx - r * 0.5)} {fmt(mouth_y - r * 0.05)} Q{fmt(cx)} {fmt(mouth_y + r * 0.7)} "
+                        f"{fmt(cx + r * 0.5)} {fmt(mouth_y - r * 0.05)} Q{fmt(cx)} {fmt(mouth_y + r * 0.2)} "
+                        f"{fmt(cx - r * 0.5)} {fmt(mouth_y - r * 0.05)} Z", "#ffffff", "ink", line(0.7)))
+    else:
+        out.append(seg(cx - r * 0.12, mouth_y + r * 0.2, cx + r * 0.12, mouth_y + r * 0.2, "ink", line(1)))
+    if glow:
+        ex = cx + r * 0.36
+        out.append(circle(ex, ey, r * 0.3, rad([(0, "#fff3b0", 0.95), (1, "#fff3b0", 0)]), None))
+        out.append(circle(ex, ey, r * 0.1, "#fffbe0", "ink", line(0.5)))
+    return group(out)

@@ -18,4 +18,8 @@ while IFS= read -r f; do
   mkdir -p "$(dirname "$png")"
   if [ ! -e "$png" ] || [ "$f" -nt "$png" ]; then "$bin" "$f" "$png"; n=$((n + 1)); fi
 done < <(find . -name '*.svg' | sed 's|^\./||' | sort)
+# forget renders of pictures that no longer exist
+(cd "$out/png" && find . -name '*.png' | while IFS= read -r p; do
+  [ -e "$root/data/art/${p%.png}.svg" ] || rm -f "$p"
+done)
 echo "$n rendered into $out/png"

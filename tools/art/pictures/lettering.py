@@ -1,0 +1,33 @@
+"""Descriptions of the pictures with words (language objects), lettered in the kit's stroke font for English:
+the room door plates, the blackboard's welcome message and the title card. Other languages put their text label
+over the blank plate and blank board pictures drawn here."""
+
+from build import Picture
+import kit as k
+
+ROOMS = {1: "ART CLUB ROOM", 2: "ART STUDIO", 3: "ENTRANCE HALL", 4: "GALLERY", 5: "CRAFT ROOM",
+         6: "ART HISTORY ROOM", 7: "PREPARATION ROOM", 8: "BALCONY"}
+
+
+def plate(label=None):
+    def draw():
+        out = [k.rect(4, 8, 592, 152, "#000000", None, rx=18, opacity=0.2),
+               k.rect(0, 0, 592, 152, k.brass(), "ink", 5, rx=18),
+               k.rect(16, 16, 560, 120, "#fbf1dc", "ink", 3, rx=10)]
+        for x in (34, 558):
+            out.append(k.circle(x, 76, 7, "metal", "ink", 2))
+        if label:
+            size = min(56, 500 / max(1, len(label)) * 1.05)
+            out.append(k.text(label, 296, 76 - size / 2, size, "ink", size * 0.14))
+        return out
+    return draw
+
+
+def board_message():
+    """The blackboard's message in chalk, for the English blackboard (1_4) and the opening."""
+    return [k.text("WELCOME TO THE\nEIGHT ROOMS.\nFIND THE WAY OUT.", 520, 240, 50, "#f4f1e6", 7)]
+
+
+PICTURES = [Picture("lang/plate_blank.svg", 600, 160, plate(), 5)]
+PICTURES += [Picture(f"lang/en/plate_room{n}.svg", 600, 160, plate(name), 5) for n, name in ROOMS.items()]
+PICTURES.append(Picture("lang/en/1_4_Message.svg", 1080, 1440, board_message, 6))
