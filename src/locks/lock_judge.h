@@ -69,7 +69,8 @@ void SwitchOff(TapCollider& target);
 
 // A list field of references to objects that carry the component `typeName`.
 template <class C>
-std::string SetComponents(std::vector<C*>& out, const nlohmann::json& v, LoadContext& ctx, const std::string& typeName) {
+std::string SetComponents(std::vector<C*>& out, const nlohmann::json& v, LoadContext& ctx,
+                          const std::string& typeName) {
   std::vector<SceneObject*> objs;
   std::string err = fields::setObjects(objs, v, ctx);
   if (!err.empty()) return err;

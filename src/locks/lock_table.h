@@ -58,8 +58,8 @@ struct LockSpec {
   std::string_view buttonPicture;     // its field holding the pressed-button picture
   std::string_view buttonJudgeField;  // its field holding the object with the judge
   std::string_view buttonSound;
-  std::string_view judgeOperation;    // the judge's public operation the button calls
-  bool judgedAtTap = false;           // judged at the tap, else at the end of the press animation
+  std::string_view judgeOperation;  // the judge's public operation the button calls
+  bool judgedAtTap = false;         // judged at the tap, else at the end of the press animation
 
   // Number entry: the button's digit field; digits accepted only while this flag is set; taps refused
   // once the entry holds more than this many digits (0: never refused).

@@ -10,7 +10,7 @@ namespace er {
 
 // What the buttons of one sequence lock share (HeartDrawerNumbers, isMovingHeartDrawerButton, ...).
 struct SequenceShared {
-  std::vector<int> numbers;   // the press history, oldest first
+  std::vector<int> numbers;     // the press history, oldest first
   bool isMovingButton = false;  // one press of the lock runs; the lock's other buttons take none
 };
 

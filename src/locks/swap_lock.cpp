@@ -69,6 +69,8 @@ void SwapInput::Register(const LockSpec& s) {
   LockJudge::BindSpec<SwapInput>(t, s);
 }
 
-void SwapJudge::Register(const LockSpec& s) { LockJudge::BindSpec<SwapJudge>(LockJudge::JudgeType(s, &SwapJudge::Inputs).done(), s); }
+void SwapJudge::Register(const LockSpec& s) {
+  LockJudge::BindSpec<SwapJudge>(LockJudge::JudgeType(s, &SwapJudge::Inputs).done(), s);
+}
 
 }  // namespace er

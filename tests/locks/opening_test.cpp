@@ -6,6 +6,7 @@
 
 #include "locks_fixture.h"
 #include "platform/process_state.h"
+#include "platform/registry.h"
 
 namespace er {
 namespace {
@@ -145,6 +146,49 @@ TEST_F(LocksTest, TheTablesCoverEveryLock) {
   EXPECT_EQ(locks.size(), 24u);
   EXPECT_EQ(openings, locks);
   EXPECT_EQ(recipes, locks);
+}
+
+TEST_F(LocksTest, EveryLockClassIsASceneComponentType) {
+  const std::vector<std::string> targets = {"InputChokeBox",
+                                            "InputShowCase",
+                                            "PushShowCaseButton",
+                                            "InputWhitePaperShelf",
+                                            "InputHeartDrawer",
+                                            "InputHangaroShelf",
+                                            "InputKeyBox",
+                                            "PushKeyBoxButton",
+                                            "InputPalette",
+                                            "InputHoseShelf",
+                                            "InputGardeningToolShelf",
+                                            "InputSpongeShelf",
+                                            "InputPaintBucketLock",
+                                            "InputCleanLocker",
+                                            "InputAltar",
+                                            "InputCalenderLock",
+                                            "InputClothLock",
+                                            "InputStatueArrowShelf",
+                                            "ResetArrows",
+                                            "InputAltarBack",
+                                            "InputBalconyDoor",
+                                            "InputArtDesk",
+                                            "InputJunkBox",
+                                            "InputBulletinBoard",
+                                            "InputOutdoorUnit",
+                                            "InputPencilSharpener",
+                                            "InputPlasterStatueShelf"};
+  for (const std::string& t : targets) {
+    const TypeInfo* info = Registry::get().find(t);
+    ASSERT_NE(info, nullptr) << t;
+    EXPECT_TRUE(info->isA("TapCollider")) << t << " is a gated tap target";
+  }
+  for (const LockSpec& s : Locks()) {
+    const TypeInfo* judge = Registry::get().find("Judge" + std::string(s.name));
+    ASSERT_NE(judge, nullptr) << s.name;
+    EXPECT_NE(judge->field("OpenFlg"), nullptr);
+    EXPECT_NE(judge->field(InputListField(s)), nullptr) << InputListField(s);
+  }
+  EXPECT_NE(Registry::get().find("JudgeChokeBox")->field("InputChokeBoxes"), nullptr);
+  EXPECT_NE(Registry::get().find("JudgeHoseShelf")->field("InputHoseShelfs"), nullptr);
 }
 
 // A restart half-way through an opening: the process dies and the stage is built again on the same store.

@@ -92,6 +92,21 @@ TEST_F(LocksTest, TheButtonsOfASolvedSequenceLockGoDead) {
   EXPECT_FALSE(Tapped("HeartDrawer_2"));
 }
 
+// Leaving the stage in the middle of a press must not leave the lock's buttons waiting for that press forever.
+TEST_F(LocksTest, ThePressStateDoesNotOutliveTheStage) {
+  const Recipe& r = RecipeOf("BalconyDoor");
+  for (auto& f : r.flags) SetFlag(f);
+  GoTo(r.view);
+  Tap(r.taps.front());
+  // Another stage start (its start-up resets what must not carry over), then the lock's stage again.
+  LoadSceneText(R"({"objects": [{"name": "Init", "components": [{"type": "InitializeStatus"}]}]})", "Stage");
+  Step();
+  LoadFixture();
+  GoTo(r.view);
+  TapAll(r.taps, r.gapFrames);
+  EXPECT_TRUE(Saved("openBalconyDoor"));
+}
+
 // The sponge shelf restores the sponge pick-up inside it: gone once the sponge has been taken.
 struct SpongeCase {
   bool open, taken, pickUpShown;
