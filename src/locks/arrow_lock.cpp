@@ -13,7 +13,7 @@ int InputStatueArrowShelf::ArrowNumber(int from, int to) {
 
 void InputStatueArrowShelf::OnTap() {
   if (_IsOpen) return;
-  PlaySound(spec->tapSound);
+  PlaySound(row->tapSound);
   using J = JudgeStatueArrowShelf;
   if (!J::isTouchStatueArrowLock) {
     J::isTouchStatueArrowLock = true;
@@ -73,7 +73,7 @@ void ResetArrows::OnTap() {
   PlaySound("CancelSound");
 }
 
-void InputStatueArrowShelf::Register(const LockSpec& s) {
+void InputStatueArrowShelf::Register(const LockRow& s) {
   auto b = TapTargetType<InputStatueArrowShelf>(InputTypeName(s));
   b.field("_IsOpen", &InputStatueArrowShelf::_IsOpen)
       .field("Off", &InputStatueArrowShelf::Off)
@@ -85,17 +85,17 @@ void InputStatueArrowShelf::Register(const LockSpec& s) {
                return fields::setObject(f.Arrows[i], v, ctx);
              });
   }
-  LockJudge::BindSpec<InputStatueArrowShelf>(b.done(), s);
+  LockJudge::BindRow<InputStatueArrowShelf>(b.done(), s);
 }
 
-void JudgeStatueArrowShelf::Register(const LockSpec& s) {
+void JudgeStatueArrowShelf::Register(const LockRow& s) {
   auto b = LockJudge::JudgeType(s, &JudgeStatueArrowShelf::Inputs);
   b.field("TouchFaceOffs", &JudgeStatueArrowShelf::TouchFaceOffs)
       .field("TouchFaceOns", &JudgeStatueArrowShelf::TouchFaceOns)
       .field("Arrows", &JudgeStatueArrowShelf::Arrows)
       .field("CorrectArrows", &JudgeStatueArrowShelf::CorrectArrows)
       .method("ResetArrows", &JudgeStatueArrowShelf::ResetArrows);
-  LockJudge::BindSpec<JudgeStatueArrowShelf>(b.done(), s);
+  LockJudge::BindRow<JudgeStatueArrowShelf>(b.done(), s);
 }
 
 void ResetArrows::Register() {

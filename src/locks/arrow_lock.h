@@ -14,7 +14,7 @@ class InputStatueArrowShelf : public TapCollider {
  public:
   static constexpr int kFaces = 5;
 
-  const LockSpec* spec = nullptr;
+  const LockRow* row = nullptr;
   bool _IsOpen = false;  // only the scene sets it
   SceneObject* Off = nullptr;
   SceneObject* On = nullptr;
@@ -25,7 +25,7 @@ class InputStatueArrowShelf : public TapCollider {
   void OnTap() override;
   // The arrow field (1 to 20) of the arrow from face `from` to face `to`; 0 when there is none.
   static int ArrowNumber(int from, int to);
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 };
 
 class JudgeStatueArrowShelf : public LockJudge {
@@ -46,7 +46,7 @@ class JudgeStatueArrowShelf : public LockJudge {
 
   static void ClearSelection();
   static void ResetShared();
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  protected:
   void AfterStartUp() override;

@@ -7,7 +7,7 @@ using namespace lock_util;
 
 void DialInput::OnTap() {
   if (_IsOpen || Objects.empty()) return;
-  PlaySound(spec->tapSound);
+  PlaySound(row->tapSound);
   SetShown(Objects[_index], false);
   _index = (_index + 1) % int(Objects.size());
   SetShown(Objects[_index], true);
@@ -22,7 +22,7 @@ bool DialJudge::DialsMatch() const {
 }
 
 void DialJudge::Update() {
-  if (spec->kind != LockKind::Dial) return;  // the button-judged ones wait for their button
+  if (row->kind != LockKind::Dial) return;  // the button-judged ones wait for their button
   if (_IsOpen || !OnInputView() || !PrerequisiteMet() || !DialsMatch()) return;
   Solve(false);  // the gate keeps the dials still; the lock's hide list removes them at the end
 }
@@ -34,58 +34,58 @@ void DialJudge::JudgeNow() {
 }
 
 void PushDialButton::OnTap() {
-  if (spec->judgedAtTap) {
+  if (row->judgedAtTap) {
     // Judged on every tap, also while the press animation of an earlier tap still runs.
     if (!isMovingButton) StartRoutine(ButtonMove());
-    prerequisiteCopy = Flag(spec->prerequisite);
+    prerequisiteCopy = Flag(row->prerequisite);
     if (prerequisiteCopy) AskJudge();
   } else {
     // Judged at the end of the animation; a tap during it only refreshes the flag copy.
-    prerequisiteCopy = Flag(spec->prerequisite);
+    prerequisiteCopy = Flag(row->prerequisite);
     if (!isMovingButton) StartRoutine(ButtonMove());
   }
 }
 
 Routine PushDialButton::ButtonMove() {
   isMovingButton = true;
-  PlaySound(spec->buttonSound);
+  PlaySound(row->buttonSound);
   SetShown(ButtonPicture, true);
-  co_await Wait(spec->pressTime);
+  co_await Wait(row->pressTime);
   SetShown(ButtonPicture, false);
-  if (!spec->judgedAtTap && prerequisiteCopy) AskJudge();
+  if (!row->judgedAtTap && prerequisiteCopy) AskJudge();
   isMovingButton = false;
 }
 
 void PushDialButton::AskJudge() {
   if (!JudgeObject) return;
-  const std::string judgeType = JudgeTypeName(*spec);
+  const std::string judgeType = JudgeTypeName(*row);
   for (auto& c : JudgeObject->components())
     if (c->type() && c->type()->name == judgeType)
       if (auto* j = dynamic_cast<DialJudge*>(c.get())) j->JudgeNow();
 }
 
-void DialInput::Register(const LockSpec& s) {
+void DialInput::Register(const LockRow& s) {
   TypeInfo& t = TapTargetType<DialInput>(InputTypeName(s))
                     .field("_IsOpen", &DialInput::_IsOpen)
                     .field("Objects", &DialInput::Objects)
                     .done();
-  LockJudge::BindSpec<DialInput>(t, s);
+  LockJudge::BindRow<DialInput>(t, s);
 }
 
-void DialJudge::Register(const LockSpec& s) {
+void DialJudge::Register(const LockRow& s) {
   auto b = LockJudge::JudgeType(s, &DialJudge::Inputs);
   b.field("AnswerIndexes", &DialJudge::AnswerIndexes);
   if (s.kind == LockKind::ButtonDial) b.method(std::string(s.judgeOperation), &DialJudge::JudgeNow);
-  LockJudge::BindSpec<DialJudge>(b.done(), s);
+  LockJudge::BindRow<DialJudge>(b.done(), s);
 }
 
-void PushDialButton::Register(const LockSpec& s) {
+void PushDialButton::Register(const LockRow& s) {
   const std::string judgeField(s.buttonJudgeField);
   TypeInfo& t = TapTargetType<PushDialButton>(std::string(s.buttonType))
                     .field(std::string(s.buttonPicture), &PushDialButton::ButtonPicture)
                     .field(judgeField, &PushDialButton::JudgeObject)
                     .done();
-  LockJudge::BindSpec<PushDialButton>(t, s);
+  LockJudge::BindRow<PushDialButton>(t, s);
 }
 
 }  // namespace er

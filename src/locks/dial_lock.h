@@ -11,14 +11,14 @@ namespace er {
 // One dial (InputChokeBox, InputShowCase, ...): a tap shows the next of its symbols.
 class DialInput : public TapCollider {
  public:
-  const LockSpec* spec = nullptr;
+  const LockRow* row = nullptr;
   bool _IsOpen = false;  // only the scene sets it
   std::vector<SceneObject*> Objects;
 
   int Index() const { return _index; }
   void OnTap() override;
 
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  private:
   int _index = 0;  // not saved: a new stage shows every dial at its first symbol
@@ -34,7 +34,7 @@ class DialJudge : public LockJudge {
   // The push button's request (ButtonPush, KeyBoxJudge): judge the dials now.
   void JudgeNow();
 
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  protected:
   std::vector<TapCollider*> InputTargets() const override { return {Inputs.begin(), Inputs.end()}; }
@@ -46,14 +46,14 @@ class DialJudge : public LockJudge {
 // The push button of a button-judged dial lock (PushShowCaseButton, PushKeyBoxButton).
 class PushDialButton : public TapCollider {
  public:
-  const LockSpec* spec = nullptr;
+  const LockRow* row = nullptr;
   SceneObject* ButtonPicture = nullptr;
   SceneObject* JudgeObject = nullptr;
 
   void OnTap() override;
   Routine ButtonMove();
 
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  private:
   void AskJudge();

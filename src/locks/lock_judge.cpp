@@ -34,7 +34,7 @@ void LockJudge::Start() {
     // Restored silently: the opening played (or was cut short) in an earlier run.
     DisableInputs();
     ShowAndHideObjects();
-    if (!spec->takenItemFlag.empty() && Flag(spec->takenItemFlag)) SetShown(Opened(spec->takenItemField), false);
+    if (!row->takenItemFlag.empty() && Flag(row->takenItemFlag)) SetShown(Opened(row->takenItemField), false);
   }
   AfterStartUp();
 }
@@ -44,7 +44,7 @@ void LockJudge::Solve(bool disableInputs) {
   ControlTapObject::StartEvent();
   _IsOpen = true;
   BoolSaveData::SetBool(OpenFlg, true);
-  Invoke(std::string(spec->correctMove), 0.5);
+  Invoke(std::string(row->correctMove), 0.5);
 }
 
 void LockJudge::DoCorrectMove() {
@@ -55,7 +55,7 @@ void LockJudge::DoCorrectMove() {
 Routine LockJudge::OpenLock() {
   if (auto* ui = FadeCommonUI::Instance()) ui->FadeOutUIObjects(0.5f);
   co_await Wait(0.5);
-  for (const LockStep& s : spec->steps) {
+  for (const LockStep& s : row->steps) {
     switch (s.op) {
       case LockStep::Op::Wait: co_await Wait(s.seconds); break;
       case LockStep::Op::Show: SetShown(Opened(s.name), true); break;
@@ -84,7 +84,7 @@ void LockJudge::DisableInputs() {
 
 bool LockJudge::OnInputView() const { return CameraManager::CurrentView() == InputPositionName.value; }
 
-bool LockJudge::PrerequisiteMet() const { return spec->prerequisite.empty() || Flag(spec->prerequisite); }
+bool LockJudge::PrerequisiteMet() const { return row->prerequisite.empty() || Flag(row->prerequisite); }
 
 SceneObject* LockJudge::Opened(std::string_view field) const {
   auto it = OpenedObjects.find(field);

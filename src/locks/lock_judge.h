@@ -16,7 +16,7 @@ namespace er {
 
 class LockJudge : public Component {
  public:
-  const LockSpec* spec = nullptr;
+  const LockRow* row = nullptr;
 
   bool _IsOpen = false;
   ViewName InputPositionName;
@@ -36,13 +36,13 @@ class LockJudge : public Component {
   // Registers the judge type of a lock with the fields and operations every judge has,
   // the input list (InputChokeBoxes, ...) filling `inputs`.
   template <class J, class I>
-  static TypeBuilder<J> JudgeType(const LockSpec& s, std::vector<I*> J::*inputs);
+  static TypeBuilder<J> JudgeType(const LockRow& s, std::vector<I*> J::*inputs);
   // Makes every component created for the type know its lock.
   template <class C>
-  static void BindSpec(TypeInfo& t, const LockSpec& s);
+  static void BindRow(TypeInfo& t, const LockRow& s);
 
  protected:
-  // Lock-specific parts of the start-up, before and after the common one.
+  // What a kind of lock adds to the start-up, before and after the common one.
   virtual void BeforeStartUp() {}
   virtual void AfterStartUp() {}
   // The lock's input targets, switched off for good once the lock is open.
@@ -99,7 +99,7 @@ void AddPositionFields(TypeBuilder<C>& b, int count, std::array<SceneObject*, N>
 }  // namespace lock_util
 
 template <class J, class I>
-TypeBuilder<J> LockJudge::JudgeType(const LockSpec& s, std::vector<I*> J::*inputs) {
+TypeBuilder<J> LockJudge::JudgeType(const LockRow& s, std::vector<I*> J::*inputs) {
   TypeBuilder<J> b(JudgeTypeName(s));
   const std::string inputType = InputTypeName(s);
   b.custom(InputListField(s), "list of " + inputType,
@@ -121,10 +121,10 @@ TypeBuilder<J> LockJudge::JudgeType(const LockSpec& s, std::vector<I*> J::*input
 }
 
 template <class C>
-void LockJudge::BindSpec(TypeInfo& t, const LockSpec& s) {
-  t.create = [spec = &s]() -> std::unique_ptr<Component> {
+void LockJudge::BindRow(TypeInfo& t, const LockRow& s) {
+  t.create = [row = &s]() -> std::unique_ptr<Component> {
     auto c = std::make_unique<C>();
-    c->spec = spec;
+    c->row = row;
     return c;
   };
 }

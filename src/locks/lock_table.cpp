@@ -99,7 +99,7 @@ constexpr int kAltarBackOrder[] = {4, 1, 3, 2, 5};
 
 using K = LockKind;
 
-constexpr std::array<LockSpec, kLockCount> kLocks = {{
+constexpr std::array<LockRow, kLockCount> kLocks = {{
     {.name = "ChokeBox", .kind = K::Dial, .tapSound = "NormalSwitchSound", .steps = kChokeBox},
     {.name = "HangaroShelf", .kind = K::Dial, .tapSound = "NormalSwitchSound", .steps = kHangaroShelf},
     {.name = "Palette", .kind = K::Dial, .prerequisite = "usePrepareKey", .tapSound = "NormalSwitchSound",
@@ -157,33 +157,33 @@ constexpr std::array<LockSpec, kLockCount> kLocks = {{
 
 }  // namespace
 
-std::span<const LockSpec> Locks() { return kLocks; }
+std::span<const LockRow> Locks() { return kLocks; }
 
-const LockSpec* FindLock(std::string_view name) {
-  for (const LockSpec& s : kLocks)
+const LockRow* FindLock(std::string_view name) {
+  for (const LockRow& s : kLocks)
     if (s.name == name) return &s;
   return nullptr;
 }
 
-std::size_t LockIndex(const LockSpec& spec) { return static_cast<std::size_t>(&spec - kLocks.data()); }
+std::size_t LockIndex(const LockRow& row) { return static_cast<std::size_t>(&row - kLocks.data()); }
 
-std::string InputTypeName(const LockSpec& spec) { return "Input" + std::string(spec.name); }
-std::string JudgeTypeName(const LockSpec& spec) { return "Judge" + std::string(spec.name); }
+std::string InputTypeName(const LockRow& row) { return "Input" + std::string(row.name); }
+std::string JudgeTypeName(const LockRow& row) { return "Judge" + std::string(row.name); }
 
-std::string InputListField(const LockSpec& spec) {
+std::string InputListField(const LockRow& row) {
   // "Box" takes "es" (InputChokeBoxes); every other name a plain "s" (InputHoseShelfs).
-  return InputTypeName(spec) + (spec.name.ends_with('x') ? "es" : "s");
+  return InputTypeName(row) + (row.name.ends_with('x') ? "es" : "s");
 }
 
-std::vector<std::string> OpenedObjectFields(const LockSpec& spec) {
+std::vector<std::string> OpenedObjectFields(const LockRow& row) {
   std::vector<std::string> out;
   std::set<std::string_view> seen;
-  for (const LockStep& s : spec.steps) {
+  for (const LockStep& s : row.steps) {
     const bool object = s.op == LockStep::Op::Show || s.op == LockStep::Op::Hide || s.op == LockStep::Op::FadeIn ||
                         s.op == LockStep::Op::FadeOut;
     if (object && seen.insert(s.name).second) out.emplace_back(s.name);
   }
-  if (!spec.takenItemField.empty() && seen.insert(spec.takenItemField).second) out.emplace_back(spec.takenItemField);
+  if (!row.takenItemField.empty() && seen.insert(row.takenItemField).second) out.emplace_back(row.takenItemField);
   return out;
 }
 

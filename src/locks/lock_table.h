@@ -37,7 +37,8 @@ constexpr LockStep Sound(std::string_view name) { return {LockStep::Op::Sound, n
 constexpr LockStep View(std::string_view view) { return {LockStep::Op::View, view}; }
 }  // namespace steps
 
-struct LockSpec {
+// One row of the lock table: everything that sets one lock apart from the others of its kind.
+struct LockRow {
   std::string_view name;  // "ChokeBox": the classes are InputChokeBox and JudgeChokeBox
   LockKind kind;
   // Saved flag without which the lock does not open (dial judge, push button, sequence button, entry judge,
@@ -81,17 +82,17 @@ struct LockSpec {
 };
 
 // All 24 locks.
-std::span<const LockSpec> Locks();
-const LockSpec* FindLock(std::string_view name);
+std::span<const LockRow> Locks();
+const LockRow* FindLock(std::string_view name);
 // Position of a lock in the table (0 to 23), for the per-lock state that its inputs share.
-std::size_t LockIndex(const LockSpec& spec);
+std::size_t LockIndex(const LockRow& row);
 inline constexpr std::size_t kLockCount = 24;
 
 // State kept once per lock and shared by the lock's inputs (a press history, a lifted object).
 template <class T>
 class PerLock {
  public:
-  T& operator[](const LockSpec& s) { return items_[LockIndex(s)]; }
+  T& operator[](const LockRow& s) { return items_[LockIndex(s)]; }
   void Reset() { items_ = {}; }
 
  private:
@@ -99,11 +100,11 @@ class PerLock {
 };
 
 // Scene-file names derived from a lock's name.
-std::string InputTypeName(const LockSpec& spec);   // "InputChokeBox"
-std::string JudgeTypeName(const LockSpec& spec);   // "JudgeChokeBox"
-std::string InputListField(const LockSpec& spec);  // "InputChokeBoxes", "InputPalettes"
+std::string InputTypeName(const LockRow& row);   // "InputChokeBox"
+std::string JudgeTypeName(const LockRow& row);   // "JudgeChokeBox"
+std::string InputListField(const LockRow& row);  // "InputChokeBoxes", "InputPalettes"
 // The judge's fields for the objects its opening sequence changes, in order of first use.
-std::vector<std::string> OpenedObjectFields(const LockSpec& spec);
+std::vector<std::string> OpenedObjectFields(const LockRow& row);
 // "FirstObject" .. "SixthObject" for positions 0 to 5.
 std::string_view PositionField(int position);
 

@@ -8,40 +8,40 @@ namespace er {
 using namespace lock_util;
 
 void EntryButton::OnTap() {
-  EntryShared& shared = Shared[*spec];
-  if (spec->pressTime > 0) {
+  EntryShared& shared = Shared[*row];
+  if (row->pressTime > 0) {
     // Buttons with a press animation let one press through per animation, and stop taking digits
     // once the entry holds one more than the code.
-    if ((spec->entryCap > 0 && int(shared.numbers.size()) > spec->entryCap) || shared.isMovingButton) return;
+    if ((row->entryCap > 0 && int(shared.numbers.size()) > row->entryCap) || shared.isMovingButton) return;
     StartRoutine(ButtonOnMove());
   } else {
-    PlaySound(spec->tapSound);
+    PlaySound(row->tapSound);
   }
-  if (!spec->entryFlag.empty() && !Flag(spec->entryFlag)) return;  // clicks, but enters nothing
+  if (!row->entryFlag.empty() && !Flag(row->entryFlag)) return;  // clicks, but enters nothing
   ShowNumber();
   shared.numbers.push_back(Digit);
 }
 
 void EntryButton::ShowNumber() {
-  EntryShared& shared = Shared[*spec];
-  if (shared.pushCount < spec->length) {
+  EntryShared& shared = Shared[*row];
+  if (shared.pushCount < row->length) {
     SetShown(PositionObjects[std::size_t(shared.pushCount)], true);
     ++shared.pushCount;
   }
 }
 
 Routine EntryButton::ButtonOnMove() {
-  EntryShared& shared = Shared[*spec];
+  EntryShared& shared = Shared[*row];
   shared.isMovingButton = true;
-  PlaySound(spec->tapSound);
+  PlaySound(row->tapSound);
   SetShown(ButtonOn, true);
-  co_await Wait(spec->pressTime);
+  co_await Wait(row->pressTime);
   SetShown(ButtonOn, false);
   shared.isMovingButton = false;
 }
 
 void EntryJudge::BeforeStartUp() {
-  EntryShared& shared = EntryButton::Shared[*spec];
+  EntryShared& shared = EntryButton::Shared[*row];
   shared.numbers.clear();
   shared.pushCount = 0;
 }
@@ -49,7 +49,7 @@ void EntryJudge::BeforeStartUp() {
 bool EntryJudge::EntryIsCode() const {
   // An entry longer than the code (two taps between two judgements) is not the code: its extra digit has
   // no counterpart, so it is cancelled like any other mismatch.
-  const std::vector<int>& entry = EntryButton::Shared[*spec].numbers;
+  const std::vector<int>& entry = EntryButton::Shared[*row].numbers;
   for (std::size_t p = 0; p < entry.size(); ++p)
     if (p >= CorrectAnswerNumbers.size() || CorrectAnswerNumbers[p] != entry[p]) return false;
   return true;
@@ -62,7 +62,7 @@ void EntryJudge::CancelLater() {
 
 void EntryJudge::Update() {
   if (_IsOpen || !OnInputView()) return;
-  if (int(EntryButton::Shared[*spec].numbers.size()) < spec->length || isGoingReset) return;
+  if (int(EntryButton::Shared[*row].numbers.size()) < row->length || isGoingReset) return;
   if (!EntryIsCode() || !PrerequisiteMet()) {
     CancelLater();  // the right code before the prerequisite is answered like a wrong one
     return;
@@ -72,27 +72,27 @@ void EntryJudge::Update() {
 
 void EntryJudge::ResetNumbers() {
   PlaySound("CancelSound");
-  for (int i = 0; i < spec->length; ++i) SetShown(Marks[std::size_t(i)], false);
-  EntryShared& shared = EntryButton::Shared[*spec];
+  for (int i = 0; i < row->length; ++i) SetShown(Marks[std::size_t(i)], false);
+  EntryShared& shared = EntryButton::Shared[*row];
   shared.numbers.clear();
   shared.pushCount = 0;
   isGoingReset = false;
   ControlTapObject::StopEvent();
 }
 
-void EntryButton::Register(const LockSpec& s) {
+void EntryButton::Register(const LockRow& s) {
   auto b = TapTargetType<EntryButton>(InputTypeName(s));
   b.field(std::string(s.digitField), &EntryButton::Digit);
   AddPositionFields(b, s.length, &EntryButton::PositionObjects);
   if (s.pressTime > 0) b.field("ButtonOn", &EntryButton::ButtonOn).field("_IsOpen", &EntryButton::_IsOpen);
-  LockJudge::BindSpec<EntryButton>(b.done(), s);
+  LockJudge::BindRow<EntryButton>(b.done(), s);
 }
 
-void EntryJudge::Register(const LockSpec& s) {
+void EntryJudge::Register(const LockRow& s) {
   auto b = LockJudge::JudgeType(s, &EntryJudge::Inputs);
   b.field("CorrectAnswerNumbers", &EntryJudge::CorrectAnswerNumbers).method("ResetNumbers", &EntryJudge::ResetNumbers);
   AddPositionFields(b, s.length, &EntryJudge::Marks);
-  LockJudge::BindSpec<EntryJudge>(b.done(), s);
+  LockJudge::BindRow<EntryJudge>(b.done(), s);
 }
 
 }  // namespace er

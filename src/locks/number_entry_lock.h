@@ -19,7 +19,7 @@ struct EntryShared {
 // One digit button (InputWhitePaperShelf, InputOutdoorUnit).
 class EntryButton : public TapCollider {
  public:
-  const LockSpec* spec = nullptr;
+  const LockRow* row = nullptr;
   bool _IsOpen = false;  // declared by the outdoor unit's buttons; nothing reads it
   int Digit = 0;         // ButtonDiv or UnitButtonNum
   // What this button shows when pressed as the first, second, ... digit.
@@ -31,7 +31,7 @@ class EntryButton : public TapCollider {
   Routine ButtonOnMove();
 
   static inline PerLock<EntryShared> Shared;
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 };
 
 class EntryJudge : public LockJudge {
@@ -45,7 +45,7 @@ class EntryJudge : public LockJudge {
   // Called by name half a second after a wrong or early entry.
   void ResetNumbers();
 
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  protected:
   void BeforeStartUp() override;

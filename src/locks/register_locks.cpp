@@ -24,7 +24,7 @@ void ResetSharedLockState() {
 }  // namespace
 
 void RegisterLocksComponents() {
-  for (const LockSpec& s : Locks()) {
+  for (const LockRow& s : Locks()) {
     switch (s.kind) {
       case LockKind::Dial:
         DialInput::Register(s);

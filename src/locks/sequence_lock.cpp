@@ -6,45 +6,45 @@ namespace er {
 using namespace lock_util;
 
 void SequenceButton::OnTap() {
-  prerequisiteCopy = Flag(spec->prerequisite);
-  if (!Shared[*spec].isMovingButton) StartRoutine(PushButton());
+  prerequisiteCopy = Flag(row->prerequisite);
+  if (!Shared[*row].isMovingButton) StartRoutine(PushButton());
 }
 
 Routine SequenceButton::PushButton() {
-  SequenceShared& shared = Shared[*spec];
+  SequenceShared& shared = Shared[*row];
   shared.isMovingButton = true;
-  PlaySound(spec->tapSound);
+  PlaySound(row->tapSound);
   if (prerequisiteCopy) shared.numbers.push_back(ButtonDiv);
   SetShown(ButtonOn, true);
-  co_await Wait(spec->pressTime);
+  co_await Wait(row->pressTime);
   SetShown(ButtonOn, false);
   shared.isMovingButton = false;
 }
 
-void SequenceJudge::BeforeStartUp() { SequenceButton::Shared[*spec].numbers.clear(); }
+void SequenceJudge::BeforeStartUp() { SequenceButton::Shared[*row].numbers.clear(); }
 
 void SequenceJudge::Update() {
   if (_IsOpen || !OnInputView()) return;
-  const std::vector<int>& history = SequenceButton::Shared[*spec].numbers;
-  const std::size_t n = history.size(), length = std::size_t(spec->length);
+  const std::vector<int>& history = SequenceButton::Shared[*row].numbers;
+  const std::size_t n = history.size(), length = std::size_t(row->length);
   if (n < length) return;
   for (std::size_t i = 0; i < length; ++i)
     if (i >= AnswerIndexes.size() || AnswerIndexes[i] != history[n - length + i]) return;
   Solve(true);
 }
 
-void SequenceButton::Register(const LockSpec& s) {
+void SequenceButton::Register(const LockRow& s) {
   TypeInfo& t = TapTargetType<SequenceButton>(InputTypeName(s))
                     .field("ButtonDiv", &SequenceButton::ButtonDiv)
                     .field("ButtonOn", &SequenceButton::ButtonOn)
                     .done();
-  LockJudge::BindSpec<SequenceButton>(t, s);
+  LockJudge::BindRow<SequenceButton>(t, s);
 }
 
-void SequenceJudge::Register(const LockSpec& s) {
+void SequenceJudge::Register(const LockRow& s) {
   auto b = LockJudge::JudgeType(s, &SequenceJudge::Inputs);
   b.field("AnswerIndexes", &SequenceJudge::AnswerIndexes);
-  LockJudge::BindSpec<SequenceJudge>(b.done(), s);
+  LockJudge::BindRow<SequenceJudge>(b.done(), s);
 }
 
 }  // namespace er

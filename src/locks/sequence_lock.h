@@ -17,7 +17,7 @@ struct SequenceShared {
 // One button of a sequence lock (InputHeartDrawer, ...).
 class SequenceButton : public TapCollider {
  public:
-  const LockSpec* spec = nullptr;
+  const LockRow* row = nullptr;
   int ButtonDiv = 0;
   SceneObject* ButtonOn = nullptr;
 
@@ -25,7 +25,7 @@ class SequenceButton : public TapCollider {
   Routine PushButton();
 
   static inline PerLock<SequenceShared> Shared;
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  private:
   bool prerequisiteCopy = false;  // the lock's flag as read at the tap (usePencilKezuri, ...)
@@ -37,7 +37,7 @@ class SequenceJudge : public LockJudge {
   std::vector<int> AnswerIndexes;
 
   void Update() override;
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  protected:
   void BeforeStartUp() override;

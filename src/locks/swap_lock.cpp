@@ -15,7 +15,7 @@ void MoveTo(SceneObject* o, Vec2 p) {
 
 void SwapInput::OnTap() {
   if (_IsOpen) return;
-  SwapShared& shared = Shared[*spec];
+  SwapShared& shared = Shared[*row];
   const Vec3 here = gameObject().localPosition;
   if (!shared.isMoveUp) {
     shared.firstTap = object();
@@ -31,20 +31,20 @@ void SwapInput::OnTap() {
     MoveTo(shared.firstTap, shared.firstPos);
     shared.isMoveUp = false;
   }
-  PlaySound(spec->tapSound);
+  PlaySound(row->tapSound);
 }
 
 void SwapJudge::AfterStartUp() {
-  positions.assign(spec->order.size(), Vec3{});
-  SwapShared& shared = SwapInput::Shared[*spec];
+  positions.assign(row->order.size(), Vec3{});
+  SwapShared& shared = SwapInput::Shared[*row];
   shared.firstPos = shared.secondPos = {};
   shared.isMoveUp = false;
 }
 
 bool SwapJudge::InOrder() const {
   // Strictly left to right: two objects at the same x are never in order. Heights do not count.
-  for (std::size_t i = 0; i + 1 < spec->order.size(); ++i)
-    if (!(positions[std::size_t(spec->order[i] - 1)].x < positions[std::size_t(spec->order[i + 1] - 1)].x))
+  for (std::size_t i = 0; i + 1 < row->order.size(); ++i)
+    if (!(positions[std::size_t(row->order[i] - 1)].x < positions[std::size_t(row->order[i + 1] - 1)].x))
       return false;
   return true;
 }
@@ -61,16 +61,16 @@ void SwapJudge::Update() {
   Solve(true);
 }
 
-void SwapInput::Register(const LockSpec& s) {
+void SwapInput::Register(const LockRow& s) {
   TypeInfo& t = TapTargetType<SwapInput>(InputTypeName(s))
                     .field("_IsOpen", &SwapInput::_IsOpen)
                     .field(std::string(s.numberField), &SwapInput::Number)
                     .done();
-  LockJudge::BindSpec<SwapInput>(t, s);
+  LockJudge::BindRow<SwapInput>(t, s);
 }
 
-void SwapJudge::Register(const LockSpec& s) {
-  LockJudge::BindSpec<SwapJudge>(LockJudge::JudgeType(s, &SwapJudge::Inputs).done(), s);
+void SwapJudge::Register(const LockRow& s) {
+  LockJudge::BindRow<SwapJudge>(LockJudge::JudgeType(s, &SwapJudge::Inputs).done(), s);
 }
 
 }  // namespace er

@@ -21,14 +21,14 @@ class SwapInput : public TapCollider {
  public:
   static constexpr float kLift = 100;
 
-  const LockSpec* spec = nullptr;
+  const LockRow* row = nullptr;
   bool _IsOpen = false;  // only the scene sets it
   int Number = 0;        // BookNumber or MotifNumber
 
   void OnTap() override;
 
   static inline PerLock<SwapShared> Shared;
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 };
 
 class SwapJudge : public LockJudge {
@@ -36,7 +36,7 @@ class SwapJudge : public LockJudge {
   std::vector<SwapInput*> Inputs;
 
   void Update() override;
-  static void Register(const LockSpec& s);
+  static void Register(const LockRow& s);
 
  protected:
   void AfterStartUp() override;

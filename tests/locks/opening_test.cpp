@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(AllLocks, OpeningTest, ::testing::ValuesIn(kOpenings),
 
 TEST_F(LocksTest, TheTablesCoverEveryLock) {
   std::set<std::string> locks;
-  for (const LockSpec& s : Locks()) locks.insert(std::string(s.name));
+  for (const LockRow& s : Locks()) locks.insert(std::string(s.name));
   std::set<std::string> openings, recipes;
   for (auto& o : kOpenings) openings.insert(o.lock);
   for (auto& r : testing::Recipes()) recipes.insert(r.lock);
@@ -181,7 +181,7 @@ TEST_F(LocksTest, EveryLockClassIsASceneComponentType) {
     ASSERT_NE(info, nullptr) << t;
     EXPECT_TRUE(info->isA("TapCollider")) << t << " is a gated tap target";
   }
-  for (const LockSpec& s : Locks()) {
+  for (const LockRow& s : Locks()) {
     const TypeInfo* judge = Registry::get().find("Judge" + std::string(s.name));
     ASSERT_NE(judge, nullptr) << s.name;
     EXPECT_NE(judge->field("OpenFlg"), nullptr);
