@@ -4,6 +4,7 @@
 #include "core/register_core.h"
 #include "flow/language/register_language.h"
 #include "items/register_items.h"
+#include "locks/register_locks.h"
 #include "platform/register_platform.h"
 #include "sound/register_sound.h"
 
@@ -17,5 +18,6 @@ void RegisterGame() {
   RegisterLanguageComponents();
   RegisterCoreComponents();
   RegisterItemsComponents();
+  RegisterLocksComponents();
 }
 }  // namespace er

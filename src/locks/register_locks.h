@@ -1,0 +1,5 @@
+// Entry point that registers the lock components of all 24 locks.
+#pragma once
+namespace er {
+void RegisterLocksComponents();
+}
