@@ -7,6 +7,7 @@
 #include "locks/register_locks.h"
 #include "platform/register_platform.h"
 #include "sound/register_sound.h"
+#include "text/register_text.h"
 
 namespace er {
 void RegisterGame() {
@@ -17,6 +18,7 @@ void RegisterGame() {
   RegisterSoundComponents();
   RegisterLanguageComponents();
   RegisterCoreComponents();
+  RegisterTextComponents();
   RegisterItemsComponents();
   RegisterLocksComponents();
 }

@@ -1,0 +1,132 @@
+// Text table lookups, the language choice and asynchronous fetching: files are parsed on a worker thread
+// and handed to the requester by a routine on the main loop, so continuations never race the game.
+#include "text_table.h"
+
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <mutex>
+
+#include "component.h"
+#include "engine.h"
+#include "trace.h"
+
+namespace er {
+
+namespace {
+
+using Loaded = std::shared_future<std::shared_ptr<const TextTable>>;
+
+struct Settings {
+  std::function<std::string()> source;
+  std::string folder;
+  int deliveryFrames = 1;
+  std::map<std::string, Loaded> loaded;  // by file path; read once per program run
+};
+Settings& settings() {
+  static Settings s;
+  return s;
+}
+
+// The PO reader keeps its parser state in globals, so reads on worker threads take turns.
+std::mutex& readMutex() {
+  static std::mutex m;
+  return m;
+}
+
+Loaded load(const std::string& path, const std::string& name, const std::string& language) {
+  auto& cache = settings().loaded;
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  Loaded f = std::async(std::launch::async, [path, name, language] {
+               std::lock_guard<std::mutex> lock(readMutex());
+               return std::make_shared<const TextTable>(TextTable::ReadFile(path, name, language));
+             }).share();
+  cache.emplace(path, f);
+  return f;
+}
+
+std::string describe(const TextTable& t) { return "text table \"" + t.name() + "\" (" + t.language() + ")"; }
+
+Routine deliver(Loaded table, std::uint64_t dueFrame, std::string path, std::function<void(const TextTable&)> done) {
+  while (Engine::get().frameCount() < dueFrame) co_await NextFrame();
+  // Waits for the worker only when the disk was slower than the frames; the delivery frame stays fixed.
+  std::shared_ptr<const TextTable> t = table.get();
+  if (!t->found()) Debug::Log(describe(*t) + " not found: " + path);
+  for (const std::string& p : t->problems()) Debug::Log(describe(*t) + ": " + p);
+  done(*t);
+}
+
+}  // namespace
+
+bool TextTable::Translated(const std::string& key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return false;
+  if (language_ == kLanguages[0]) return true;
+  return !it->second.translation.empty() && !it->second.fuzzy;
+}
+
+std::string TextTable::Source(const std::string& key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? std::string() : it->second.source;
+}
+
+void TextTable::log(const std::string& what) const { Debug::Log(describe(*this) + ": " + what); }
+
+std::string TextTable::GetEntry(const std::string& key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    log("no entry \"" + key + "\"" + (found_ ? "" : " (the table is missing)"));
+    return "";
+  }
+  const Entry& e = it->second;
+  if (language_ == kLanguages[0]) return e.translation.empty() ? e.source : e.translation;
+  if (e.translation.empty() || e.fuzzy) {
+    // An unfinished translation shows the English source rather than nothing.
+    log("entry \"" + key + "\" not translated" + (e.fuzzy ? " (fuzzy)" : ""));
+    return e.source;
+  }
+  return e.translation;
+}
+
+RoutineId TextTable::Fetch(Component& owner, const std::string& name, std::function<void(const TextTable&)> done) {
+  return Fetch(owner, name, SelectedLanguage(), std::move(done));
+}
+
+RoutineId TextTable::Fetch(Component& owner, const std::string& name, const std::string& language,
+                           std::function<void(const TextTable&)> done) {
+  const std::string path = PathOf(name, language);
+  Loaded table = load(path, name, language);
+  const std::uint64_t due = Engine::get().frameCount() + std::uint64_t(std::max(1, settings().deliveryFrames));
+  // Owned by the requester: a scene change that destroys it drops the continuation with it.
+  return owner.StartRoutine(deliver(std::move(table), due, path, std::move(done)));
+}
+
+void TextTable::SetLanguageSource(std::function<std::string()> source) { settings().source = std::move(source); }
+
+std::string TextTable::SelectedLanguage() {
+  const std::string want = settings().source ? settings().source() : std::string();
+  for (const char* l : kLanguages)
+    if (want == l) return want;
+  return kLanguages[0];
+}
+
+void TextTable::SetFolder(std::string folder) { settings().folder = std::move(folder); }
+
+std::string TextTable::Folder() {
+  return settings().folder.empty() ? Engine::get().dataDir() + "/text" : settings().folder;
+}
+
+std::string TextTable::PathOf(const std::string& name, const std::string& language) {
+  return Folder() + "/" + language + "/" + name + ".po";
+}
+
+void TextTable::SetDeliveryFrames(int frames) { settings().deliveryFrames = std::max(1, frames); }
+
+void TextTable::ResetLoaded() {
+  auto& s = settings();
+  s.loaded.clear();  // waits for reads still running
+  s.folder.clear();
+  s.deliveryFrames = 1;
+}
+
+}  // namespace er

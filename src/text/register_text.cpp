@@ -1,0 +1,30 @@
+// Registers the typewriter boards, the stage remarks, the paged panel, the opening and the ending.
+#include "text/register_text.h"
+
+#include "platform/process_state.h"
+#include "text/ending_management.h"
+#include "text/message_game.h"
+#include "text/opening_management.h"
+#include "text/tap_message_show.h"
+#include "text/text_language.h"
+#include "text/text_writer.h"
+#include "text/text_writer_ending.h"
+#include "text/text_writer_opening.h"
+#include "text/typewriter.h"
+
+namespace er {
+void RegisterTextComponents() {
+  UseLanguageCodeForTextTables();
+  OnProcessReset([] { TextWriter::instance = nullptr; });
+  UIText::Register();
+  UITextOpening::Register();
+  UITextEnding::Register();
+  TextWriter::Register();
+  TapMessageShow::Register();
+  MessageGame::Register();
+  TextWriterOpening::Register();
+  OpeningManagement::Register();
+  TextWriterEnding::Register();
+  EndingManagement::Register();
+}
+}  // namespace er

@@ -1,0 +1,5 @@
+// Entry point that registers the story text components.
+#pragma once
+namespace er {
+void RegisterTextComponents();
+}

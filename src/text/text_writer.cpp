@@ -1,0 +1,69 @@
+// Remarks: one routine configured by the remark table, registered under each remark's name.
+#include "text/text_writer.h"
+
+#include "core/control_tap_object.h"
+#include "platform/registry.h"
+#include "platform/text_table.h"
+
+namespace er {
+
+void TextWriter::Awake() {
+  if (instance && instance != this) {
+    Destroy(object());
+    return;
+  }
+  instance = this;
+}
+
+void TextWriter::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void TextWriter::GetEntry0() {
+  TextTable::Fetch(*this, targetTableName, [this](const TextTable& table) {
+    Speaker = table.GetEntry("Speaker");
+    // A missing entry leaves its remark empty: the board then shows nothing and is dismissed as usual.
+    for (const Remark& r : kRemarks) texts[r.key] = table.GetEntry(r.key);
+    arrived_ = true;
+  });
+}
+
+const std::string& TextWriter::Text(const std::string& key) const {
+  static const std::string none;
+  auto it = texts.find(key);
+  return it == texts.end() ? none : it->second;
+}
+
+Routine TextWriter::Skip() { return WaitTypedAndDismissed(uitext); }
+
+Routine TextWriter::ShowStageMessage(std::string key) {
+  ControlTapObject::StartEvent();
+  // A remark asked for before the table came waits for it, inside the gate.
+  while (!arrived_) co_await NextFrame();
+  if (MessageBoard) MessageBoard->SetActive(true);
+  if (uitext) uitext->DrawText(Text(key), Speaker, "", "");
+  co_await Skip();
+  if (MessageBoard) MessageBoard->SetActive(false);
+  ControlTapObject::StopEvent();
+}
+
+const Remark* TextWriter::HotSpotRemark(const std::string& key) {
+  for (const Remark& r : kRemarks)
+    if (r.hotSpot && key == r.key) return &r;
+  return nullptr;
+}
+
+void TextWriter::Register() {
+  TypeInfo& type = TypeBuilder<TextWriter>("TextWriter")
+                       .field("uitext", &TextWriter::uitext)
+                       .field("MessageBoard", &TextWriter::MessageBoard)
+                       .field("targetTableName", &TextWriter::targetTableName)
+                       .routine("Skip", &TextWriter::Skip)
+                       .done();
+  for (const Remark& r : kRemarks)
+    type.routines[r.routine] = [key = std::string(r.key)](Component& c) {
+      return static_cast<TextWriter&>(c).ShowStageMessage(key);
+    };
+}
+
+}  // namespace er
