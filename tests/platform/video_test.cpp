@@ -1,0 +1,40 @@
+// The video player traces its requests and hands them to the output that draws, when there is one.
+#include "platform/video.h"
+
+#include "support/game_test.h"
+
+namespace er::testing {
+namespace {
+
+struct RecordingOutput : VideoOutput {
+  std::vector<std::string> calls;
+  void play(SceneObject* surface, const std::string& file, bool loop) override {
+    calls.push_back("play " + surface->name() + " " + file + (loop ? " loop" : ""));
+  }
+  void release(SceneObject* surface) override { calls.push_back("release " + surface->name()); }
+};
+
+class VideoTest : public GameTest {
+ protected:
+  void TearDown() override {
+    VideoPlayer::SetOutput(nullptr);
+    GameTest::TearDown();
+  }
+};
+
+TEST_F(VideoTest, PlayAndReleaseReachTheTraceAndTheOutput) {
+  LoadSceneText(R"({"objects": [
+    {"name": "Screen", "image": {"file": ""}},
+    {"name": "Player", "components": [{"type": "VideoPlayer", "clip": "video/a.webm", "Surface": "Screen"}]}]})");
+  RecordingOutput out;
+  VideoPlayer::SetOutput(&out);
+  auto* vp = Find("Player")->GetComponent<VideoPlayer>();
+  vp->ReleaseSurface();
+  vp->Play();
+  EXPECT_TRUE(vp->isPlaying());
+  EXPECT_EQ(TraceTexts("video"), (std::vector<std::string>{"release Player", "play Player video/a.webm"}));
+  EXPECT_EQ(out.calls, (std::vector<std::string>{"release Screen", "play Screen video/a.webm"}));
+}
+
+}  // namespace
+}  // namespace er::testing

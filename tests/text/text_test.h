@@ -1,0 +1,32 @@
+// Shared fixture of the story text tests: the small fixture tables and a player who reads and taps on.
+#pragma once
+
+#include "support/game_test.h"
+#include "platform/text_table.h"
+#include "text/typewriter.h"
+
+namespace er::testing {
+
+class TextTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    TextTable::SetFolder(std::string(ER_SOURCE_DIR) + "/tests/text/fixtures/text");
+  }
+
+  std::size_t Count(const std::string& kind) const { return TraceTexts(kind).size(); }
+  std::string Label(const std::string& name) { return Find(name)->label->text; }
+
+  // Reads on until the next text on `board` is complete and its run over, then presses: the dismissing tap.
+  // Returns the game time of the press.
+  double DismissNextText(const Typewriter* board, int maxFrames = 60 * 60) {
+    const std::size_t texts = Count("text");
+    int frames = 0;
+    while ((Count("text") == texts || board->playing) && frames++ < maxFrames) Step();
+    EXPECT_LT(frames, maxFrames) << "no text came";
+    Press();
+    return engine().time();
+  }
+};
+
+}  // namespace er::testing
