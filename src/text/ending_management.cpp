@@ -5,7 +5,7 @@
 #include "flow/language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/tween.h"
-#include "text/sequence_steps.h"
+#include "text/story_steps.h"
 #include "text/text_writer_ending.h"
 
 namespace er {

@@ -47,6 +47,12 @@ Routine TextWriter::ShowStageMessage(std::string key) {
   ControlTapObject::StopEvent();
 }
 
+std::vector<std::string> TextWriter::Keys() {
+  std::vector<std::string> keys{"Speaker"};
+  for (const Remark& r : kRemarks) keys.push_back(r.key);
+  return keys;
+}
+
 const Remark* TextWriter::HotSpotRemark(const std::string& key) {
   for (const Remark& r : kRemarks)
     if (r.hotSpot && key == r.key) return &r;
@@ -54,16 +60,15 @@ const Remark* TextWriter::HotSpotRemark(const std::string& key) {
 }
 
 void TextWriter::Register() {
-  TypeInfo& type = TypeBuilder<TextWriter>("TextWriter")
-                       .field("uitext", &TextWriter::uitext)
-                       .field("MessageBoard", &TextWriter::MessageBoard)
-                       .field("targetTableName", &TextWriter::targetTableName)
-                       .routine("Skip", &TextWriter::Skip)
-                       .done();
+  TypeBuilder<TextWriter> b("TextWriter");
+  b.field("uitext", &TextWriter::uitext)
+      .field("MessageBoard", &TextWriter::MessageBoard)
+      .field("targetTableName", &TextWriter::targetTableName)
+      .routine("Skip", &TextWriter::Skip);
   for (const Remark& r : kRemarks)
-    type.routines[r.routine] = [key = std::string(r.key)](Component& c) {
-      return static_cast<TextWriter&>(c).ShowStageMessage(key);
-    };
+    b.routine(r.routine, std::function<Routine(TextWriter&)>(
+                             [key = std::string(r.key)](TextWriter& w) { return w.ShowStageMessage(key); }));
+  b.done();
 }
 
 }  // namespace er

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "text/typewriter.h"
@@ -64,6 +65,8 @@ class TextWriter : public Component {
   // Shows the remark of one table key on the board, holding the interaction gate until it is dismissed.
   Routine ShowStageMessage(std::string key);
 
+  // Every key the writer reads from its table, in reading order.
+  static std::vector<std::string> Keys();
   // The table key a hot spot's MessageOverview names, or nullptr when no hot spot shows it.
   static const Remark* HotSpotRemark(const std::string& key);
   static void Register();

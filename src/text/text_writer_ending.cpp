@@ -4,7 +4,7 @@
 #include "platform/registry.h"
 #include "platform/text_table.h"
 #include "text/ending_management.h"
-#include "text/sequence_steps.h"
+#include "text/story_steps.h"
 
 namespace er {
 
@@ -15,12 +15,20 @@ void TextWriterEnding::Start() {
   if (vp) vp->ReleaseSurface();
 }
 
+std::vector<std::string> TextWriterEnding::Keys() {
+  std::vector<std::string> keys{"Myself", "Heroine"};
+  for (std::size_t i = 1; i <= kSpeakers.size(); ++i) keys.push_back("ED_" + std::to_string(i));
+  keys.push_back("Letter");
+  return keys;
+}
+
 void TextWriterEnding::GetEntry() {
   TextTable::Fetch(*this, targetTableName, [this](const TextTable& table) {
-    Myself = table.GetEntry("Myself");
-    Heroine = table.GetEntry("Heroine");
-    for (std::size_t i = 0; i < ED.size(); ++i) ED[i] = table.GetEntry("ED_" + std::to_string(i + 1));
-    Letter = table.GetEntry("Letter");
+    const std::vector<std::string> keys = Keys();
+    Myself = table.GetEntry(keys[0]);
+    Heroine = table.GetEntry(keys[1]);
+    for (std::size_t i = 0; i < ED.size(); ++i) ED[i] = table.GetEntry(keys[2 + i]);
+    Letter = table.GetEntry(keys.back());
     _LetterMessageText = FirstLabelIn(LetterMessage);
     if (_LetterMessageText) _LetterMessageText->label->text = Letter;
     arrived_ = true;
@@ -44,15 +52,15 @@ Routine TextWriterEnding::GameEndingMessage() {
   co_await Wait(0.8);
   // The texts may still be on their way on a slow device: wait rather than show empty ones.
   while (!arrived_) co_await NextFrame();
-  ShowObject(MessagePanel, true);
+  Show(MessagePanel);
   for (std::size_t n = 1; n <= 8; ++n) co_await Say(n);
-  ShowObject(MessagePanel, false);
+  Hide(MessagePanel);
   co_await Wait(0.5);
   // The cover flickers while the second picture shows through it.
   FadeInImage(InitializePanel, 2, 0, 1);
   FadeOutImage(Girl, 0.5f, 1, 0);
   co_await Wait(5.0);
-  ShowObject(ED2, true);
+  Show(ED2);
   FadeOutImage(InitializePanel, 1.25f, 1, 0.5f);
   co_await Wait(1.25);
   FadeInImage(InitializePanel, 1, 0.5f, 1);
@@ -63,24 +71,24 @@ Routine TextWriterEnding::GameEndingMessage() {
   co_await Wait(1.0);
   FadeOutImage(InitializePanel, 0.3f, 1, 0);
   co_await Wait(0.8);
-  ShowObject(MessagePanel, true);
+  Show(MessagePanel);
   for (std::size_t n = 9; n <= 12; ++n) co_await Say(n);
-  ShowObject(MessagePanel, false);
+  Hide(MessagePanel);
   co_await Wait(0.5);
   FadeInImage(Girl2, 0.5f, 0, 1);
   co_await Wait(0.5);
-  ShowObject(MessagePanel, true);
+  Show(MessagePanel);
   co_await Say(13);
   co_await Say(14);
-  ShowObject(MessagePanel, false);
+  Hide(MessagePanel);
   FadeOutImage(Girl2, 0.5f, 1, 0);
   co_await Wait(1.5);
-  ShowObject(MessagePanel, true);
+  Show(MessagePanel);
   co_await Say(15);
   co_await Say(16);
-  ShowObject(MessagePanel, false);
+  Hide(MessagePanel);
   co_await Wait(0.5);
-  ShowObject(Animation, true);
+  Show(Animation);
   if (vp) vp->Play();
   co_await Wait(1.0);
   if (em) em->StartRoutine("ShowEndingIllust");

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/video.h"
@@ -41,6 +42,8 @@ class TextWriterEnding : public Component {
   void Start() override;
 
   void GetEntry();
+  // Every key read from the table, in reading order: "Myself", "Heroine", "ED_1" .. "ED_16", "Letter".
+  static std::vector<std::string> Keys();
   bool textsArrived() const { return arrived_; }
   Routine GameEndingMessage();
   Routine Skip();

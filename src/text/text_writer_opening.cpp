@@ -4,7 +4,7 @@
 #include "platform/engine.h"
 #include "platform/registry.h"
 #include "platform/text_table.h"
-#include "text/sequence_steps.h"
+#include "text/story_steps.h"
 
 namespace er {
 
@@ -33,6 +33,12 @@ void TextWriterOpening::GetEntry() {
   });
 }
 
+std::vector<std::string> TextWriterOpening::Keys() {
+  std::vector<std::string> keys{"Speaker"};
+  keys.insert(keys.end(), kTextKeys.begin(), kTextKeys.end());
+  return keys;
+}
+
 Routine TextWriterOpening::Skip() { return WaitTypedAndDismissed(uitext); }
 
 Routine TextWriterOpening::ShowText(std::size_t index) {
@@ -44,10 +50,10 @@ Routine TextWriterOpening::GameStartMessage() {
   co_await Wait(0.8);
   // A slow device may not have the texts yet: the first one waits for them instead of showing nothing.
   while (!arrived_) co_await NextFrame();
-  ShowObject(MessageBoard, true);
+  Show(MessageBoard);
   co_await ShowText(0);
   co_await ShowText(1);
-  ShowObject(MessageBoard, false);
+  Hide(MessageBoard);
   co_await Wait(1.0);
   FadeOutImage(FadePanel, 1.5f);
   co_await Wait(2.0);
@@ -57,38 +63,38 @@ Routine TextWriterOpening::GameStartMessage() {
   co_await Wait(1.0);
   FadeOutImage(OP1, 0.25f);
   co_await Wait(0.25);
-  ShowObject(Animation1, true);
+  Show(Animation1);
   play(vp);
   co_await Wait(4.0);
-  ShowObject(MessageBoard, true);
+  Show(MessageBoard);
   co_await ShowText(2);
   co_await ShowText(3);
-  ShowObject(MessageBoard, false);
+  Hide(MessageBoard);
   co_await Wait(0.5);
   FadeInImage(FadePanel, 0.5f);
   co_await Wait(0.5);
-  ShowObject(Animation1, false);
-  ShowObject(Animation2, true);
+  Hide(Animation1);
+  Show(Animation2);
   FadeOutImage(FadePanel, 0.5f);
   play(vp2);
   co_await Wait(2.5);
   PlayEffect("DoorNotOpenSound");
   co_await Wait(1.5);
-  ShowObject(MessageBoard, true);
+  Show(MessageBoard);
   if (uitext) uitext->DrawText(Speaker, texts[4]);
   PlayEffect("AppearSound");
   co_await Skip();
   co_await ShowText(5);
   FadeInImage(FadePanel, 1.5f);
-  ShowObject(MessageBoard, false);
-  ShowObject(SoundOff, false);
-  ShowObject(SoundOn, false);
+  Hide(MessageBoard);
+  Hide(SoundOff);
+  Hide(SoundOn);
   StartRoutine(OpeningSceneToStage1Scene());
 }
 
 Routine TextWriterOpening::OpeningSceneToStage1Scene() {
   co_await Wait(2.0);
-  ShowObject(Title, true);
+  Show(Title);
   fadeInChildren(Title, 1.5f);
   co_await Wait(3.0);
   fadeOutChildren(Title, 1.5f);
@@ -97,7 +103,7 @@ Routine TextWriterOpening::OpeningSceneToStage1Scene() {
 }
 
 void TextWriterOpening::LoadNextScene(const std::string& sceneName) {
-  ShowObject(_loadingUI, true);
+  Show(_loadingUI);
   StartRoutine(LoadScene(sceneName));
 }
 

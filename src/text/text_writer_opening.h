@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/video.h"
@@ -37,6 +38,8 @@ class TextWriterOpening : public Component {
   void Start() override;
 
   void GetEntry();
+  // Every key read from the table, in reading order.
+  static std::vector<std::string> Keys();
   bool textsArrived() const { return arrived_; }
   Routine GameStartMessage();
   Routine Skip();

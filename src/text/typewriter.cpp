@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/tween.h"
 #include "sound/play_se.h"
+#include "text/story_steps.h"
 #include "text/utf16_text.h"
 
 namespace er {
@@ -107,12 +108,7 @@ void TraceCompletedText(const std::string& board, const std::string& speaker, co
 }
 
 SceneObject* FirstLabelIn(SceneObject* root) {
-  if (!root) return nullptr;
-  SceneObject* found = nullptr;
-  ForEachObject(*root, [&](SceneObject& o) {
-    if (!found && o.label) found = &o;
-  });
-  return found;
+  return FirstWhere(root, [](const SceneObject& o) { return o.label.has_value(); });
 }
 
 namespace {

@@ -34,9 +34,9 @@ TEST_F(OpeningTest, SixDismissingTapsLeadToTheStageSevenSecondsAfterTheLast) {
   EXPECT_EQ(TraceTexts("text"), (std::vector<std::string>{"MessageBoard Me: \"op1\"", "MessageBoard Me: \"op2\"",
                                                           "MessageBoard Me: \"op3\"", "MessageBoard Me: \"op4\"",
                                                           "MessageBoard Me: \"op5\"", "MessageBoard Me: \"op6\""}));
-  std::vector<std::string> sounds(4, "MessageTapSound silent");
-  sounds.insert(sounds.end(), {"DoorNotOpenSound silent", "AppearSound silent", "MessageTapSound silent", "MessageTapSound silent"});
-  EXPECT_EQ(TraceTexts("se"), sounds);
+  std::vector<std::string> sounds(4, "MessageTapSound");
+  sounds.insert(sounds.end(), {"DoorNotOpenSound", "AppearSound", "MessageTapSound", "MessageTapSound"});
+  EXPECT_EQ(Sounds(), sounds);
   // The sound switch goes at once with the board; the title card follows 2 s later.
   EXPECT_FALSE(shown("MessageBoard"));
   EXPECT_FALSE(shown("SoundButton/SoundOn"));
@@ -84,8 +84,8 @@ TEST_F(OpeningTest, FixedStepsBetweenTheTexts) {
   EXPECT_NEAR(TimeOf("video", "play VideoPlayerObject2 video/Opening2.webm") - fourth, 1.0, 1e-6);
   EXPECT_FALSE(shown("Animation1"));
   EXPECT_TRUE(shown("Animation2"));
-  EXPECT_NEAR(TimeOf("se", "DoorNotOpenSound silent") - fourth, 3.5, 1e-6);
-  EXPECT_NEAR(TimeOf("se", "AppearSound silent") - fourth, 5.0, 1e-6);
+  EXPECT_NEAR(SoundTime("DoorNotOpenSound") - fourth, 3.5, 1e-6);
+  EXPECT_NEAR(SoundTime("AppearSound") - fourth, 5.0, 1e-6);
 }
 
 TEST_F(OpeningTest, ATapDuringTheFifthTextCompletesItAfterTheAppearSound) {
@@ -97,7 +97,9 @@ TEST_F(OpeningTest, ATapDuringTheFifthTextCompletesItAfterTheAppearSound) {
   Press();
   EXPECT_EQ(Count("text"), texts + 1);
   EXPECT_EQ(TraceTexts("text").back(), "MessageBoard Me: \"op5\"");
-  EXPECT_LT(TimeOf("se", "AppearSound silent"), engine().time());
+  const double appear = SoundTime("AppearSound");
+  EXPECT_GE(appear, 0);
+  EXPECT_LT(appear, engine().time());
   Step(30);
   EXPECT_TRUE(shown("MessageBoard"));
   EXPECT_EQ(Label("MessageBoard/TalkText"), "op5");  // still up: the completing tap did not dismiss

@@ -15,6 +15,19 @@ class TextTest : public GameTest {
   }
 
   std::size_t Count(const std::string& kind) const { return TraceTexts(kind).size(); }
+  // Sound requests by name, heard or not (a scene without the clip plays it "silent").
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> out;
+    for (std::string s : TraceTexts("se")) {
+      if (const auto at = s.find(" silent"); at != std::string::npos) s.resize(at);
+      out.push_back(s);
+    }
+    return out;
+  }
+  double SoundTime(const std::string& name) const {
+    const double heard = TimeOf("se", name);
+    return heard >= 0 ? heard : TimeOf("se", name + " silent");
+  }
   std::string Label(const std::string& name) { return Find(name)->label->text; }
 
   // Reads on until the next text on `board` is complete and its run over, then presses: the dismissing tap.
