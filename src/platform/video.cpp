@@ -1,27 +1,22 @@
-// Video requests go to the trace and, when a window supplies one, to its video output.
+// Video requests go to the trace and to the video backend, which draws them where there is a window.
 #include "video.h"
 
 #include "engine.h"
 #include "registry.h"
+#include "video_backend.h"
 
 namespace er {
-
-namespace {
-VideoOutput* g_output = nullptr;
-}
-
-void VideoPlayer::SetOutput(VideoOutput* output) { g_output = output; }
 
 void VideoPlayer::Play() {
   playing_ = true;
   Engine::get().trace().emit("video", "play " + gameObject().name() + " " + clip);
-  if (g_output) g_output->play(Surface, clip, loop);
+  if (Surface) Video().play(Surface, clip, loop);
 }
 
 void VideoPlayer::ReleaseSurface() {
   playing_ = false;
   Engine::get().trace().emit("video", "release " + gameObject().name());
-  if (g_output) g_output->release(Surface);
+  if (Surface) Video().release(Surface);
 }
 
 void VideoPlayer::Register() {

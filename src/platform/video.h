@@ -1,4 +1,4 @@
-// The video player: plays a video file onto a surface object and releases that surface; decoding is the window's.
+// The video player component: plays a video file onto a surface object and releases that surface.
 #pragma once
 
 #include <string>
@@ -7,15 +7,7 @@
 
 namespace er {
 
-// What draws the frames. Without one (the simulator) playing and releasing only reach the trace.
-class VideoOutput {
- public:
-  virtual ~VideoOutput() = default;
-  virtual void play(SceneObject* surface, const std::string& file, bool loop) = 0;
-  // Stops the surface's video and discards what it shows.
-  virtual void release(SceneObject* surface) = 0;
-};
-
+// Frames are drawn by the video backend in use (the window's decoder; nothing in the simulator).
 class VideoPlayer : public Component {
  public:
   std::string clip;                 // video file under the data folder
@@ -28,7 +20,6 @@ class VideoPlayer : public Component {
   void ReleaseSurface();
   bool isPlaying() const { return playing_; }
 
-  static void SetOutput(VideoOutput* output);
   static void Register();
 
  private:
