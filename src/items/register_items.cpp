@@ -3,6 +3,7 @@
 
 #include "core/initialize_status.h"
 #include "items/inventory.h"
+#include "items/show_item_name.h"
 #include "items/tap_faucet.h"
 #include "items/tap_item_use.h"
 #include "platform/process_state.h"
@@ -30,6 +31,7 @@ void RegisterItemsComponents() {
   TapItemUse::Register();
   TapItemUseAndGet::Register();
   TapFaucet::Register();
+  ShowItemName::Register();
   InitializeStatus::AddStageReset(resetSelection);
   OnProcessReset(resetSelection);
 }

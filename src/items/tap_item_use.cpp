@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "sound/play_se.h"
+#include "text/text_writer.h"
 
 namespace er {
 
@@ -57,19 +58,7 @@ const char* const kPictures[] = {
 }  // namespace
 
 void StartStageMessage(const std::string& routineName) {
-  // The message writer is the one live TextWriter of the stage.
-  std::vector<SceneObject*> stack;
-  if (SceneObject* root = Engine::get().sceneRoot()) stack.push_back(root);
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    for (auto& c : o->components())
-      if (c->type() && c->type()->isA("TextWriter") && !o->destroyed()) {
-        c->StartRoutine(routineName);
-        return;
-      }
-    for (auto& ch : o->children()) stack.push_back(ch.get());
-  }
+  if (TextWriter::instance) TextWriter::instance->StartRoutine(routineName);
 }
 
 SceneObject* TapItemUse::pic(const char* name) const {

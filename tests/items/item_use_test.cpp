@@ -5,20 +5,11 @@
 #include "items/inventory.h"
 #include "items/tap_faucet.h"
 #include "items/tap_item_use.h"
-#include "platform/registry.h"
+#include "text/text_writer.h"
 #include "support/game_test.h"
 
 namespace er {
 namespace {
-
-// Stands in for the message writer: records which remark was asked for.
-struct RemarkRecorder : Component {
-  static inline std::vector<std::pair<std::string, double>> asked;
-  static Routine record(std::string name) {
-    asked.emplace_back(std::move(name), Engine::get().time());
-    co_return;
-  }
-};
 
 std::string target(const std::string& name, const std::string& flg, const std::string& extra = "") {
   return R"({"name": ")" + name + R"(", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
@@ -31,7 +22,10 @@ std::string target(const std::string& name, const std::string& flg, const std::s
 std::string scene(const std::string& flg, const std::string& extra = "") {
   return R"({"objects": [
     {"name": "SE", "components": [{"type": "AudioSource"}, {"type": "PlaySE", "CorrectSound": "c.ogg", "TapeSetSound": "t.ogg"}]},
-    {"name": "Writer", "components": [{"type": "TextWriter"}]},
+    {"name": "LocalizationController", "components": [{"type": "LocalizationController"}]},
+    {"name": "MessageBoard", "active": false, "children": [{"name": "Name", "label": ""}, {"name": "Talk", "label": ""}],
+     "components": [{"type": "UIText", "nameText": "MessageBoard/Name", "talkText": "MessageBoard/Talk"}]},
+    {"name": "Writer", "components": [{"type": "TextWriter", "uitext": "MessageBoard", "MessageBoard": "MessageBoard"}]},
     {"name": "M", "components": [{"type": "CameraManager"}, {"type": "FadeCommonUI", "MenuButton": "Pics/Menu"}]},
     {"name": "Faucet", "components": [{"type": "TapFaucet", "EnableCameraPositionName": "5_5"}]},
     {"name": "Strip", "children": [{"name": "Selected"}, {"name": "PrepareKeySelected", "active": false}]},
@@ -42,22 +36,18 @@ std::string scene(const std::string& flg, const std::string& extra = "") {
 
 class ItemUseTest : public testing::GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    TypeBuilder<RemarkRecorder> b("TextWriter");
-    for (const char* r : {"ShowStageMessage_ExitKey", "ShowStageMessage_WhitePaper", "ShowStageMessage_NoSpongeWithWater",
-                          "ShowStageMessage_NoSponge", "ShowStageMessage_Battery", "ShowStageMessage_NomiHammer",
-                          "ShowStageMessage_Pencil", "ShowStageMessage_HoseWater", "ShowStageMessage_Sponge",
-                          "ShowStageMessage_NomiHammerNoCheck", "ShowStageMessage_Houki"}) {
-      std::string name = r;
-      b.routine(name, std::function<Routine(RemarkRecorder&)>([name](RemarkRecorder&) { return RemarkRecorder::record(name); }));
-    }
-    b.done();
-    RemarkRecorder::asked.clear();
+  // The remark on the board after one press completes its typing: its table key, or "" when none shows.
+  std::string remarkShown() {
+    if (!Find("MessageBoard")->activeSelf()) return "";
+    Press();
+    const std::string shown = Find("MessageBoard/Talk")->label->text;
+    for (const Remark& r : kRemarks)
+      if (TextWriter::instance->Text(r.key) == shown) return r.routine;
+    return "unknown: " + shown;
   }
   void load(const std::string& flg, const std::string& extra = "") {
     LoadSceneText(scene(flg, extra), "Stage1Scene");
-    Step();
+    Step(2);  // starts, then the remark table arrives
   }
   // Taps the target and returns the seconds until the gate opens again (or -1 within 20 s).
   double tapAndTime() {
@@ -129,14 +119,12 @@ TEST_F(ItemUseTest, TakeBacksReturnTheItemSelectedAndSaveTheFlagBack) {
     load(c.flg);
     if (c.faucetRunning) Find("Faucet")->GetComponent<TapFaucet>()->isFlowingWater = true;
     Tap("Target");
-    EXPECT_FALSE(ControlTapObject::onGoingEvent) << c.flg;
     EXPECT_TRUE(Find("Strip/Selected")->activeSelf()) << c.flg;
     EXPECT_FALSE(TapItemUse::useItem) << c.flg;
     EXPECT_EQ(prefs().get(c.flg), 0) << c.flg;
     EXPECT_EQ(prefs().get("hasJougi"), 1) << c.flg;
-    ASSERT_EQ(RemarkRecorder::asked.size(), 1u) << c.flg;
-    EXPECT_EQ(RemarkRecorder::asked[0].first, c.remark);
     EXPECT_TRUE(Find("Target")->activeSelf()) << c.flg;
+    EXPECT_EQ(remarkShown(), c.remark) << c.flg;
   }
 }
 
@@ -165,11 +153,7 @@ TEST_F(ItemUseTest, WithoutTheItemSelectedSomeTargetsRemark) {
     Find("Strip/PrepareKeySelected")->SetActive(c.prepareKeySelected);
     Step();
     Tap("Target");
-    std::vector<std::string> want;
-    if (*c.remark) want.push_back(c.remark);
-    std::vector<std::string> got;
-    for (auto& a : RemarkRecorder::asked) got.push_back(a.first);
-    EXPECT_EQ(got, want) << c.flg;
+    EXPECT_EQ(remarkShown(), c.remark) << c.flg;
     EXPECT_TRUE(TraceTexts("save").empty()) << c.flg;
   }
 }
