@@ -179,3 +179,44 @@ TEST_F(ItemUseTest, TheExitDoorSavesTheClearAndLoadsTheEnding) {
 
 }  // namespace
 }  // namespace er
+
+namespace er {
+namespace {
+
+// A stage with the start-up: the ruler's slot, its use target and what the use changes, as lists of the start-up.
+const char* kRestartStage = R"({"objects": [
+  {"name": "M", "components": [{"type": "Action"}, {"type": "Item"}, {"type": "CameraManager"},
+    {"type": "InitializeStatus", "Jougi": "Strip/NA_Jougi", "SO_useJougi": ["View/RulerSet"], "HO_useJougi": ["Target"],
+     "SO_getJougi": [], "ENObjects": [], "JPObjects": [], "CTObjects": [], "KRObjects": []}]},
+  {"name": "Strip", "children": [{"name": "NA_Jougi", "active": false}, {"name": "Sel_Jougi", "active": false}]},
+  {"name": "View", "children": [{"name": "RulerSet", "active": false}]},
+  {"name": "Target", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1", "ItemImage": "Strip/Sel_Jougi",
+    "ItemName": "Jougi", "Flg": "useJougi", "ShowObjects": ["View/RulerSet"], "HideObjects": ["Target"]}]}]})";
+
+using ItemRestartTest = testing::GameTest;
+
+TEST_F(ItemRestartTest, ARestartMidSequenceComesBackWithTheUseDone) {
+  prefs().set("getJougi", 1);
+  prefs().set("hasJougi", 1);
+  LoadSceneText(kRestartStage, "Stage1Scene");
+  Step();
+  EXPECT_TRUE(Find("Strip/NA_Jougi")->activeSelf());
+  Find("Strip/NA_Jougi")->SetActive(false);  // selected
+  Find("Strip/Sel_Jougi")->SetActive(true);
+  WaitSeconds(3);  // past the start-up cover
+  Tap("Target");
+  WaitSeconds(1.5);  // in the middle of the sequence
+  ASSERT_TRUE(ControlTapObject::onGoingEvent);
+  ResetProcess();  // the process dies; the store stays
+  LoadSceneText(kRestartStage, "Stage1Scene");
+  Step();
+  EXPECT_EQ(prefs().get("useJougi"), 1);
+  EXPECT_FALSE(Find("Strip/NA_Jougi")->activeSelf());
+  EXPECT_FALSE(Find("Strip/Sel_Jougi")->activeSelf());
+  EXPECT_TRUE(Find("View/RulerSet")->activeSelf());
+  EXPECT_FALSE(Find("Target")->activeSelf());
+  EXPECT_FALSE(ControlTapObject::onGoingEvent);
+}
+
+}  // namespace
+}  // namespace er
