@@ -354,7 +354,7 @@ def _courtyard_light(t):
     return out
 
 
-LAMP_X, LAMP_TOP = 190, 2440
+LAMP_X, LAMP_TOP = 190, 2500
 
 
 def _lamp_pole():
