@@ -6,7 +6,7 @@ PKGS=(cmake g++ make pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk
-  xvfb xauth sox libsox-fmt-all imagemagick)
+  xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
