@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "input.h"
+#include "main_thread.h"
 #include "scene_loader.h"
 
 namespace er {
@@ -103,6 +104,8 @@ void Engine::step() {
   ++frame_;
   Input::beginFrame();
   deliverClicks();
+  // Completions of asynchronous work (ads, web requests, text tables) arrive after the clicks.
+  MainThread::drain(time_);
   startPending();
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -244,6 +247,7 @@ void Engine::setScene(const std::string& name, std::unique_ptr<SceneObject> root
 void Engine::reset() {
   routines_.clear();
   tweens_.clear();
+  MainThread::clear();
   teardown(scene_);
   teardown(keep_);
   keep_ = std::make_unique<SceneObject>("");

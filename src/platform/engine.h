@@ -55,6 +55,8 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads in the background; the scene switches once loading has finished.
   AsyncLoad* LoadSceneAsync(const std::string& name);
+  // The load in progress or last finished; a newer LoadSceneAsync replaces it (older pointers are then stale).
+  const AsyncLoad* currentAsyncLoad() const { return asyncLoad_.get(); }
   const std::string& sceneName() const { return sceneName_; }
   SceneObject* sceneRoot() const { return scene_.get(); }
   SceneObject* keepRoot() const { return keep_.get(); }

@@ -1,9 +1,15 @@
-// Registers the platform's own components.
+// Registers the platform's own components and the program-start reset of the platform's services.
 #include "platform/register_platform.h"
 
+#include "platform/ads/ad_network.h"
 #include "platform/audio.h"
+#include "platform/drawing_canvas.h"
+#include "platform/engine.h"
+#include "platform/input_field.h"
+#include "platform/main_thread.h"
 #include "platform/process_state.h"
 #include "platform/registry.h"
+#include "platform/settings.h"
 #include "platform/text_table.h"
 #include "platform/video.h"
 
@@ -11,6 +17,15 @@ namespace er {
 void RegisterPlatformComponents() {
   TypeBuilder<AudioSource>("AudioSource").field("clip", &AudioSource::clip).field("loop", &AudioSource::loop).done();
   VideoPlayer::Register();
-  OnProcessReset([] { TextTable::ResetLoaded(); });
+  InputField::Register();
+  DrawingCanvas::Register();
+  OnProcessReset([] {
+    TextTable::ResetLoaded();
+    Settings::Reset();
+    ads::AdNetwork::Reset();
+    InputField::focused = nullptr;
+    MainThread::setWaitForWork(false);
+    Engine::get().setInternetReachable(true);
+  });
 }
 }  // namespace er

@@ -23,6 +23,7 @@ void Trace::emit(const std::string& kind, const std::string& text) {
 
 namespace Debug {
 void Log(const std::string& text) { Engine::get().trace().emit("log", text); }
+void LogError(const std::string& text) { Engine::get().trace().emit("error", text); }
 }  // namespace Debug
 
 }  // namespace er

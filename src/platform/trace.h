@@ -31,9 +31,10 @@ class Trace {
   bool keep_ = true;
 };
 
-// The platform's debug log; lines go to the trace as "log TEXT".
+// The platform's debug log; lines go to the trace as "log TEXT", errors as "error TEXT".
 namespace Debug {
 void Log(const std::string& text);
+void LogError(const std::string& text);
 }
 
 }  // namespace er

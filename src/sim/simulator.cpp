@@ -8,9 +8,13 @@
 #include "app/register_game.h"
 #include "core/camera_manager.h"
 #include "core/control_tap_object.h"
+#include "platform/ads/ad_network.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/input_field.h"
+#include "platform/main_thread.h"
 #include "platform/registry.h"
+#include "platform/settings.h"
 
 namespace er {
 
@@ -46,6 +50,10 @@ Simulator::Simulator(SimOptions opts) : opts_(std::move(opts)) {
   else e.setPrefs(std::make_unique<MemoryPrefsStore>());
   e.trace().clearSinks();
   if (opts_.echoTrace) e.trace().addSink(stdout);
+  Settings::UseFile(opts_.settings);
+  // Scripts are repeatable: a frame waits for web answers, and the stand-in viewer closes every ad itself.
+  MainThread::setWaitForWork(true);
+  ads::AdNetwork::SetAutoViewer(true);
 }
 
 Simulator::~Simulator() { Engine::get().trace().clearSinks(); }
@@ -175,7 +183,19 @@ bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
     if (yesNo(v) != a[3]) { msg = "gate " + a[2] + " is " + yesNo(v) + ", expected " + a[3]; return false; }
     return true;
   }
-  msg = "unknown expectation: expect prefs KEY VALUE | view NAME | scene NAME | active NAME yes|no | gate FLAG yes|no";
+  if ((what == "interactable" || what == "text") && a.size() == 4) {
+    std::string err;
+    SceneObject* o = resolve(a[2], err);
+    if (!o) { msg = err; return false; }
+    std::string got;
+    if (what == "interactable") got = o->button ? yesNo(o->button->interactable) : "no button";
+    else if (auto* f = o->GetComponent<InputField>()) got = f->text();
+    else got = o->label ? o->label->text : "";
+    if (got != a[3]) { msg = what + " " + a[2] + " is '" + got + "', expected '" + a[3] + "'"; return false; }
+    return true;
+  }
+  msg = "unknown expectation: expect prefs KEY VALUE | view NAME | scene NAME | active NAME yes|no | gate FLAG yes|no"
+        " | interactable NAME yes|no | text NAME TEXT";
   return false;
 }
 
@@ -265,6 +285,43 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
   if (cmd == "key") {
     if (!need(3) || (a[2] != "down" && a[2] != "up")) { msg = "key KEY down|up"; return Result::Error; }
     Input::setKey(a[1], a[2] == "down");
+    return Result::Ok;
+  }
+  if (cmd == "network") {
+    if (!need(2) || (a[1] != "on" && a[1] != "off")) { msg = "network on|off"; return Result::Error; }
+    e.setInternetReachable(a[1] == "on");
+    e.trace().emit("network", a[1]);
+    return Result::Ok;
+  }
+  if (cmd == "ads") {
+    auto mode = a.size() == 2 ? ads::AdNetwork::ParseMode(a[1]) : std::nullopt;
+    if (!mode) { msg = "ads ready|none|fail-load|fail-open|close-early|late-reward"; return Result::Error; }
+    ads::AdNetwork::SetMode(*mode);
+    return Result::Ok;
+  }
+  if (cmd == "app") {
+    if (!need(2) || (a[1] != "background" && a[1] != "foreground")) { msg = "app background|foreground"; return Result::Error; }
+    ads::AdNetwork::NotifyAppState(a[1] == "foreground" ? ads::AppState::Foreground : ads::AppState::Background);
+    return Result::Ok;
+  }
+  if (cmd == "type") {
+    if (!need(2)) { msg = "type TEXT (quote text with spaces)"; return Result::Error; }
+    if (!InputField::focused || !InputField::focused->isActiveAndEnabled()) { msg = "no input field has focus (tap one first)"; return Result::Error; }
+    InputField::focused->Type(a[1]);
+    return Result::Ok;
+  }
+  if (cmd == "pointer") {
+    // pointer down|move X Y, pointer up: the primary pointer held and dragged, for drawing surfaces.
+    if (a.size() == 2 && a[1] == "up") {
+      Input::setPointer(Input::mousePosition(), false);
+      e.step();
+      return Result::Ok;
+    }
+    float x, y;
+    try { if (a.size() != 4) throw 0; x = std::stof(a[2]); y = std::stof(a[3]); } catch (...) { msg = "pointer down|move X Y | pointer up"; return Result::Error; }
+    if (a[1] != "down" && a[1] != "move") { msg = "pointer down|move X Y | pointer up"; return Result::Error; }
+    Input::setPointer({x, y}, true);
+    e.step();
     return Result::Ok;
   }
   if (cmd == "dump") {

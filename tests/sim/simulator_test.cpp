@@ -75,9 +75,11 @@ TEST(SimulatorTest, TapsOnDisabledTargetsAreIgnoredAndSelectorsFindOneObject) {
 TEST(SimulatorTest, RestartComesBackWithTheSameStoreAndFreshProcessState) {
   SimRun r = sim(
       "start Stage1Scene\nframes 1\ngoto 5_7\nframes 1\ntap Stage1_5_7_Move_5_6\n"
-      "restart\nframes 1\nexpect view 1_1\nexpect prefs checkHoseSide 1\nexpect prefs checkStoneStatue none\n");
+      "restart\nexpect scene TitleScene\nstart Stage1Scene\nframes 1\nexpect view 1_1\n"
+      "expect prefs checkHoseSide 1\nexpect prefs checkStoneStatue none\n");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(count(r.out, "restart"), 1);
+  EXPECT_EQ(count(r.out, "scene TitleScene"), 1) << "the program starts again at the title";
   EXPECT_EQ(count(r.out, "scene Stage1Scene"), 2);
 }
 

@@ -1,0 +1,6 @@
+// Registration of the advertising components.
+#pragma once
+
+namespace er {
+void RegisterAdsComponents();
+}

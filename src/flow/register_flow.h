@@ -1,0 +1,6 @@
+// Registration of the title and scene-flow components.
+#pragma once
+
+namespace er {
+void RegisterFlowComponents();
+}

@@ -1,0 +1,6 @@
+// Registration of the hint components.
+#pragma once
+
+namespace er {
+void RegisterHintsComponents();
+}

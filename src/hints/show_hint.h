@@ -1,0 +1,47 @@
+// The hint content: the texts and pictures of the 79 entries, showing one in the panel and recording it as seen.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+
+namespace er {
+
+class ShowHint : public Component {
+ public:
+  std::string targetTableName = "HintTable";
+  SceneObject* HintText = nullptr;
+  SceneObject* HintButton = nullptr;  // carries the ShowHintPanel
+  SceneObject* HintGuidanceText = nullptr;
+  SceneObject* Hint1Button = nullptr;
+  SceneObject* Hint2Button = nullptr;
+  SceneObject* AnswerButton = nullptr;
+  SceneObject* HintBackButton = nullptr;
+  SceneObject* HintError = nullptr;
+  // Per entry name: its picture (scene data) and its text (from the table; absent until loaded).
+  std::map<std::string, SceneObject*> pictures;
+  std::map<std::string, std::string> texts;
+
+  std::string ShowHintCategory;
+  int HintButtonNum = 0;
+  std::string HintNumber;  // the entry opened last; "" before the first
+  std::string OpenedHintText;
+  static inline SceneObject* OpenedHintPicture = nullptr;
+
+  void Start() override;
+  void OnDestroy() override;
+  void GetEntry();
+  void ShowHintPicture();
+  void ShowNetworkError();
+  bool textsBound() const { return _hintText != nullptr; }
+
+  static void Register();
+
+ private:
+  std::shared_ptr<bool> _alive;      // a table answer after this is gone does nothing
+  SceneObject* _hintText = nullptr;  // HintText once the table has loaded: its label shows the entry's text
+};
+
+}  // namespace er

@@ -1,0 +1,25 @@
+// Registers the menus' components; the screenshot count starts again with a new process.
+#include "menus/register_menus.h"
+
+#include "menus/links.h"
+#include "menus/panels.h"
+#include "menus/report_bugs.h"
+#include "menus/shot_screen.h"
+#include "platform/process_state.h"
+
+namespace er {
+void RegisterMenusComponents() {
+  ShowMenuPanel::Register();
+  CloseMenuPanel::Register();
+  ShowMemoPanel::Register();
+  CloseMemoPanel::Register();
+  ShowReportPanel::Register();
+  CloseReportPanelButton::Register();
+  CloseNetworkErrorPanel::Register();
+  ReportBugs::Register();
+  GotoGooglePlayStoreReview::Register();
+  RegisterLine::Register();
+  ShotScreen::Register();
+  OnProcessReset([] { ShotScreen::count = 0; });
+}
+}  // namespace er

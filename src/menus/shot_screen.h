@@ -1,0 +1,19 @@
+// Screenshots while the Space key is held: one file a frame, numbered on across scenes.
+#pragma once
+
+#include "platform/component.h"
+
+namespace er {
+
+class ShotScreen : public Component {
+ public:
+  static inline ShotScreen* instance = nullptr;
+  static inline int count = 0;  // screenshots taken in this process
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+  static void Register();
+};
+
+}  // namespace er
