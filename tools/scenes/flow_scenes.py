@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from stage_spine import button, kept_objects, text  # noqa: E402
+from stage_spine import button, kept_objects, loading_ui, text  # noqa: E402
 
 LANGUAGES = [("EN", "Eight Rooms"), ("JP", "エイトルームズ"), ("CT", "八個房間"), ("KR", "에이트 룸즈")]
 
@@ -21,14 +21,6 @@ libpng (libpng license), zlib (zlib license)
 nlohmann/json (MIT license)
 FFmpeg libraries (LGPL 2.1 or later)
 Noto CJK fonts (SIL Open Font License 1.1)"""
-
-
-def loading_ui():
-    return {"name": "LoadingUI", "active": False, "position": [0, -700], "size": [900, 140], "children": [
-        text("LoadingText", [0, 50], [600, 60], "Loading...", font=40),
-        {"name": "LoadingBar", "position": [0, -30], "size": [800, 40],
-         "image": {"file": "", "color": [0.3, 0.6, 0.9, 1]}, "slider": 0},
-    ]}
 
 
 def title_scene(data_dir):

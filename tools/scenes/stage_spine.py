@@ -126,6 +126,14 @@ def button(name, pos, size, art, calls, components=(), label=None, active=True):
     return o
 
 
+def loading_ui():
+    return {"name": "LoadingUI", "active": False, "position": [0, -700], "size": [900, 140], "children": [
+        text("LoadingText", [0, 50], [600, 60], "Loading...", font=40),
+        {"name": "LoadingBar", "position": [0, -30], "size": [800, 40],
+         "image": {"file": "", "color": [0.3, 0.6, 0.9, 1]}, "slider": 0},
+    ]}
+
+
 def kept_objects(data_dir):
     """The objects the first scene that holds them keeps for the whole run (later copies remove themselves)."""
     bgm = "sound/BackGroundMusic.ogg"
@@ -203,7 +211,8 @@ def menu_panel():
                  "SendButton": f"{REPORT}/SendButton"}], label="Report a problem"),
         button("TitleButton", [0, -220], [640, 150], "art/ui/button_back.svg",
                [{"call": "MoveScene.MoveToTitleSceneWithAds"}],
-               [{"type": "MoveScene", "InterstitialAds": "BackHomeAds"}], label="Back to the title"),
+               [{"type": "MoveScene", "InterstitialAds": "BackHomeAds", "_loadingUI": "Panels/LoadingUI",
+                 "_slider": "Panels/LoadingUI/LoadingBar"}], label="Back to the title"),
         button("MenuCloseButton", [420, 640], [120, 120], "art/ui/button_close.svg",
                [{"call": "CloseMenuPanel.OnClick"}], [{"type": "CloseMenuPanel", "MenuPanel": MENU}]),
     ]
@@ -250,7 +259,7 @@ def report_panel():
 
 def stage_panels():
     hint, content = hint_panel()
-    panels = {"name": "Panels", "children": [hint, menu_panel(), *memo_panels(), report_panel()]}
+    panels = {"name": "Panels", "children": [hint, menu_panel(), *memo_panels(), report_panel(), loading_ui()]}
     slots = [
         content,
         {"name": "StageAds", "components": [{"type": "ShowRewardAds", "ShowHintObject": "HintContent"}]},
