@@ -183,6 +183,11 @@ bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
     if (yesNo(v) != a[3]) { msg = "gate " + a[2] + " is " + yesNo(v) + ", expected " + a[3]; return false; }
     return true;
   }
+  if (what == "ads-on-screen" && a.size() == 3) {
+    const std::string got = std::to_string(ads::AdNetwork::FullScreenCount());
+    if (got != a[2]) { msg = "ads on screen: " + got + ", expected " + a[2]; return false; }
+    return true;
+  }
   if ((what == "interactable" || what == "text") && a.size() == 4) {
     std::string err;
     SceneObject* o = resolve(a[2], err);
@@ -195,7 +200,7 @@ bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
     return true;
   }
   msg = "unknown expectation: expect prefs KEY VALUE | view NAME | scene NAME | active NAME yes|no | gate FLAG yes|no"
-        " | interactable NAME yes|no | text NAME TEXT";
+        " | interactable NAME yes|no | text NAME TEXT | ads-on-screen N";
   return false;
 }
 

@@ -17,10 +17,12 @@ struct SimRun {
 };
 
 // Runs eightrooms-sim on a script given as text, with standard error folded into the output.
-SimRun sim(const std::string& script, const std::string& dataDir = std::string(ER_SOURCE_DIR) + "/data") {
+SimRun sim(const std::string& script, const std::string& dataDir = std::string(ER_SOURCE_DIR) + "/data",
+           const std::string& options = "") {
   const fs::path file = fs::temp_directory_path() / ("sim-test-" + std::to_string(::getpid()) + ".sim");
   std::ofstream(file) << script;
-  const std::string cmd = std::string(ER_BINARY_DIR) + "/eightrooms-sim --data " + dataDir + " " + file.string() + " 2>&1";
+  const std::string cmd =
+      std::string(ER_BINARY_DIR) + "/eightrooms-sim --data " + dataDir + " " + options + " " + file.string() + " 2>&1";
   SimRun r{0, ""};
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -81,6 +83,27 @@ TEST(SimulatorTest, RestartComesBackWithTheSameStoreAndFreshProcessState) {
   EXPECT_EQ(count(r.out, "restart"), 1);
   EXPECT_EQ(count(r.out, "scene TitleScene"), 1) << "the program starts again at the title";
   EXPECT_EQ(count(r.out, "scene Stage1Scene"), 2);
+}
+
+TEST(SimulatorTest, TheSettingsOptionReplacesTheSettingsFileAcrossARestart) {
+  const fs::path file = fs::temp_directory_path() / ("sim-settings-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"ads": {"banner": "banner-from-option", "rewarded": "rewarded-from-option"}})";
+  SimRun r = sim("start Stage1Scene\nwait 0.6\nrestart\nwait 0.1\n", std::string(ER_SOURCE_DIR) + "/data",
+                 "--settings " + file.string());
+  fs::remove(file);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(count(r.out, "ad banner-view banner-from-option"), 2) << r.out;
+  EXPECT_EQ(count(r.out, "ad load rewarded rewarded-from-option"), 1) << r.out;
+  EXPECT_EQ(count(r.out, "ca-app-pub"), 0) << "nothing of the default file";
+}
+
+TEST(SimulatorTest, TypeNeedsAFocusedFieldAndNetworkAndAdsCheckTheirWords) {
+  EXPECT_EQ(sim("start Stage1Scene\ntype abc\n").code, 2);
+  EXPECT_EQ(sim("start Stage1Scene\nnetwork maybe\n").code, 2);
+  EXPECT_EQ(sim("start Stage1Scene\nads sometimes\n").code, 2);
+  SimRun r = sim("start Stage1Scene\nframes 1\ntap MenuButton\ntap ReportButton\ntap ReportInput\n"
+                 "type \"two words\"\ntype !\nexpect text ReportInput \"two words!\"\n");
+  EXPECT_EQ(r.code, 0) << r.out;
 }
 
 }  // namespace

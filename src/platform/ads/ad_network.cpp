@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/main_thread.h"
@@ -22,7 +23,8 @@ struct Presentation {
 
 FillMode g_mode = FillMode::Ready;
 bool g_autoViewer = true;
-std::optional<Presentation> g_showing;
+// Ads on screen, the latest on top (an app-open ad may come over an interstitial).
+std::vector<Presentation> g_showing;
 std::uint64_t g_token = 0;
 std::uint64_t g_responses = 0;
 std::map<int, SceneObject*> g_banners;
@@ -48,7 +50,11 @@ void fire(const std::shared_ptr<FullScreenAd>& ad, F FullScreenAd::*handler, A&&
   if (h) h(std::forward<A>(args)...);
 }
 
-bool current(std::uint64_t token) { return g_showing && g_showing->token == token; }
+Presentation* current(std::uint64_t token) {
+  for (auto& p : g_showing)
+    if (p.token == token) return &p;
+  return nullptr;
+}
 
 std::unique_ptr<SceneObject> box(const std::string& name, Vec3 pos, Vec2 size, Color color) {
   auto o = std::make_unique<SceneObject>(name);
@@ -59,17 +65,19 @@ std::unique_ptr<SceneObject> box(const std::string& name, Vec3 pos, Vec2 size, C
 }
 
 void setCountdown(std::uint64_t token, int secondsLeft) {
-  if (!current(token) || !g_showing->overlay) return;
-  if (SceneObject* c = g_showing->overlay->Find("AdCountdown")) {
+  Presentation* p = current(token);
+  if (!p || !p->overlay) return;
+  if (SceneObject* c = p->overlay->Find("AdCountdown")) {
     if (!c->label) c->label = Label{};
     c->label->text = secondsLeft > 0 ? std::to_string(secondsLeft) : "";
   }
 }
 
 void closeNow(std::uint64_t token) {
-  if (!current(token)) return;
-  Presentation p = std::move(*g_showing);
-  g_showing.reset();
+  Presentation* found = current(token);
+  if (!found) return;
+  Presentation p = std::move(*found);
+  g_showing.erase(g_showing.begin() + (found - g_showing.data()));
   if (p.overlay) Destroy(p.overlay);
   trace().emit("ad", std::string("closed ") + ToString(p.ad->format()));
   fire(p.ad, &FullScreenAd::OnAdFullScreenContentClosed);
@@ -85,8 +93,9 @@ void closeNow(std::uint64_t token) {
 }
 
 void runOut(std::uint64_t token) {
-  if (!current(token)) return;
-  Presentation& p = *g_showing;
+  Presentation* found = current(token);
+  if (!found) return;
+  Presentation& p = *found;
   p.watchedToEnd = true;
   setCountdown(token, 0);
   if (p.overlay)
@@ -105,8 +114,9 @@ SceneObject* makeOverlay(AdFormat format, std::uint64_t token) {
   auto root = box("AdOverlay", {}, {w, h}, {0.1f, 0.1f, 0.13f, 1});
   root->button = Button{};
   root->button->onClick.push_back([token, format] {
-    if (!current(token)) return;
-    auto ad = g_showing->ad;
+    Presentation* p = current(token);
+    if (!p) return;
+    auto ad = p->ad;
     MainThread::postAfter(0, [ad, format] {
       trace().emit("ad", std::string("clicked ") + ToString(format));
       fire(ad, &FullScreenAd::OnAdClicked);
@@ -128,9 +138,10 @@ SceneObject* makeOverlay(AdFormat format, std::uint64_t token) {
 }
 
 void open(std::uint64_t token) {
-  if (!current(token)) return;
-  auto ad = g_showing->ad;
-  g_showing->overlay = makeOverlay(ad->format(), token);
+  Presentation* p = current(token);
+  if (!p) return;
+  auto ad = p->ad;
+  p->overlay = makeOverlay(ad->format(), token);
   trace().emit("ad", std::string("opened ") + ToString(ad->format()));
   fire(ad, &FullScreenAd::OnAdFullScreenContentOpened);
   fire(ad, &FullScreenAd::OnAdImpressionRecorded);
@@ -176,7 +187,8 @@ std::optional<FillMode> AdNetwork::ParseMode(const std::string& w) {
 }
 
 void AdNetwork::SetAutoViewer(bool on) { g_autoViewer = on; }
-bool AdNetwork::ShowingFullScreen() { return g_showing.has_value(); }
+bool AdNetwork::ShowingFullScreen() { return !g_showing.empty(); }
+int AdNetwork::FullScreenCount() { return int(g_showing.size()); }
 
 void AdNetwork::NotifyAppState(AppState s) {
   trace().emit("ad", std::string("app ") + (s == AppState::Foreground ? "foreground" : "background"));
@@ -190,7 +202,7 @@ void AdNetwork::NotifyAppState(AppState s) {
 void AdNetwork::Reset() {
   g_mode = FillMode::Ready;
   g_autoViewer = true;
-  g_showing.reset();
+  g_showing.clear();
   g_banners.clear();
   g_subscribers.clear();
   g_responses = 0;
@@ -223,10 +235,9 @@ void AdNetwork::present(const std::shared_ptr<FullScreenAd>& ad, std::function<v
   if (ad->shown_) return failOpen(ad, AdError{1, "The ad has already been shown."});
   if (!ad->CanShowAd()) return failOpen(ad, AdError{1, "The ad is not ready or has expired."});
   ad->shown_ = true;
-  if (g_showing) return failOpen(ad, AdError{1, "Another ad is on screen."});
   if (g_mode == FillMode::FailOpen) return failOpen(ad, AdError{4, "The ad failed to show full screen content."});
   const std::uint64_t token = ++g_token;
-  g_showing = Presentation{ad, std::move(onReward), nullptr, token, false};
+  g_showing.push_back(Presentation{ad, std::move(onReward), nullptr, token, false});
   MainThread::postAfter(0, [token] { open(token); });
 }
 

@@ -40,8 +40,9 @@ class AdNetwork {
   static void SetAutoViewer(bool on);
   // The frontend reports the app going to the background or coming back.
   static void NotifyAppState(AppState s);
-  // A full-screen placeholder is on screen.
+  // A full-screen placeholder is on screen; how many are.
   static bool ShowingFullScreen();
+  static int FullScreenCount();
   // Back to program-start state (the scene objects it made are gone with the engine).
   static void Reset();
 
