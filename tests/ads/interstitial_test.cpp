@@ -11,6 +11,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
+#include "support/sound_requests.h"
 
 namespace er {
 namespace {
@@ -103,11 +104,8 @@ TEST_F(InterstitialTest, TheBackHomeSlotIsShowingFromTheFrameAfterTheRequestUnti
   EXPECT_FALSE(slot->_IsShowingInterstitial());
   Step();
   EXPECT_TRUE(slot->_IsShowingInterstitial());
-  EXPECT_EQ(count("bgm", "StopSound"), 2) << "the button stops the music, and the ad again when it opens";
-  double lastStop = -1;
-  for (auto& e : engine().trace().events())
-    if (e.kind == "bgm" && e.text == "StopSound") lastStop = e.time;
-  EXPECT_DOUBLE_EQ(lastStop, TimeOf("ad", "opened interstitial"));
+  EXPECT_EQ(testing::CountSound("bgm", "StopSound"), 2) << "the button stops the music, and the ad again when it opens";
+  EXPECT_DOUBLE_EQ(testing::TimeOfSound("bgm", "StopSound", /*last=*/true), TimeOf("ad", "opened interstitial"));
   WaitSeconds(AdNetwork::kInterstitialSeconds);
   EXPECT_TRUE(slot->_IsShowingInterstitial());
   WaitSeconds(AdNetwork::kViewerCloseSeconds);

@@ -8,6 +8,7 @@
 #include "ads/show_reward_ads.h"
 #include "platform/ads/ad_network.h"
 #include "support/game_test.h"
+#include "support/sound_requests.h"
 
 namespace er {
 namespace {
@@ -78,8 +79,8 @@ TEST_F(RewardedTest, EachOutcomeOfARequest) {
     if (c.hint && c.afterAnAd) {
       EXPECT_DOUBLE_EQ(hintShownAt(), TimeOf("ad", "closed rewarded"));
     }
-    EXPECT_EQ(count("bgm", "PauseBackGroundMusic silent"), c.music ? 1 : 0);
-    EXPECT_EQ(count("bgm", "UnPauseBackGroundMusic silent"), c.music ? 1 : 0);
+    EXPECT_EQ(testing::CountSound("bgm", "PauseBackGroundMusic"), c.music ? 1 : 0);
+    EXPECT_EQ(testing::CountSound("bgm", "UnPauseBackGroundMusic"), c.music ? 1 : 0);
     EXPECT_GE(loadsAfter(asked), 1) << "a new ad is requested";
     auto* slot = Find("StageAds")->GetComponent<ShowRewardAds>();
     EXPECT_FALSE(slot->isReward && slot->isClose);
@@ -106,7 +107,7 @@ TEST_F(RewardedTest, RewardThenCloseShowsTheHintInTheFrameOfTheClose) {
   const double opened = asked + kFrame;
   Step();
   EXPECT_NEAR(TimeOf("ad", "opened rewarded"), opened, 1e-9);
-  EXPECT_NEAR(TimeOf("bgm", "PauseBackGroundMusic silent"), opened, 1e-9);
+  EXPECT_NEAR(testing::TimeOfSound("bgm", "PauseBackGroundMusic"), opened, 1e-9);
   WaitSeconds(AdNetwork::kRewardedSeconds + 0.1);
   EXPECT_NEAR(TimeOf("ad", "reward rewarded"), opened + AdNetwork::kRewardedSeconds, 1e-6);
   EXPECT_FALSE(prefs().get("isShowH2_1").has_value()) << "the reward alone does not open the hint";
@@ -114,7 +115,7 @@ TEST_F(RewardedTest, RewardThenCloseShowsTheHintInTheFrameOfTheClose) {
   const double closed = TimeOf("ad", "closed rewarded");
   EXPECT_NEAR(closed, opened + AdNetwork::kRewardedSeconds + AdNetwork::kViewerCloseSeconds, 1e-6);
   EXPECT_DOUBLE_EQ(hintShownAt(), closed);
-  EXPECT_DOUBLE_EQ(TimeOf("bgm", "UnPauseBackGroundMusic silent"), closed);
+  EXPECT_DOUBLE_EQ(testing::TimeOfSound("bgm", "UnPauseBackGroundMusic"), closed);
 }
 
 TEST_F(RewardedTest, CloseThenRewardShowsTheHintInTheFrameOfTheReward) {

@@ -9,6 +9,7 @@
 #include "flow/scene_moves.h"
 #include "platform/ads/ad_network.h"
 #include "support/game_test.h"
+#include "support/sound_requests.h"
 
 namespace er {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(SceneMovesTest, ContinuingWithoutAnAdOrOfflineStillLoadsTheStage) {
     }
     EXPECT_EQ(engine().sceneName(), "Stage1Scene");
     EXPECT_TRUE(TraceTexts("save").empty()) << "continuing writes no flag";
-    EXPECT_EQ(TraceTexts("se").front(), "TitleUISound silent");
+    EXPECT_EQ(testing::SoundRequests("se").front(), "TitleUISound");
   }
 }
 
@@ -51,10 +52,10 @@ TEST_F(SceneMovesTest, EachButtonMakesItsSoundRequestsInOrder) {
     const char* scene;
   };
   const Case cases[] = {
-      {"MoveToTitleScene", {"StopSound", "GameUISound silent"}, {"StopSound"}, "TitleScene"},
-      {"MoveToTitleFromStageScene", {"StopSound", "GameUISound silent"}, {"StopSound"}, "TitleScene"},
+      {"MoveToTitleScene", {"StopSound", "GameUISound"}, {"StopSound"}, "TitleScene"},
+      {"MoveToTitleFromStageScene", {"StopSound", "GameUISound"}, {"StopSound"}, "TitleScene"},
       {"MoveToLicenseScene", {}, {}, "LicenseScene"},
-      {"MoveToStage1Scene", {"TitleUISound silent"}, {"StopSound"}, "Stage1Scene"},
+      {"MoveToStage1Scene", {"TitleUISound"}, {"StopSound"}, "Stage1Scene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
@@ -64,8 +65,8 @@ TEST_F(SceneMovesTest, EachButtonMakesItsSoundRequestsInOrder) {
     Step();
     engine().trace().clear();
     mover()->Call(c.op);
-    EXPECT_EQ(TraceTexts("se"), c.se);
-    EXPECT_EQ(TraceTexts("bgm"), c.bgm);
+    EXPECT_EQ(testing::SoundRequests("se"), c.se);
+    EXPECT_EQ(testing::SoundRequests("bgm"), c.bgm);
     WaitSeconds(0.2);
     EXPECT_EQ(engine().sceneName(), c.scene);
   }
@@ -109,10 +110,8 @@ TEST_F(SceneMovesTest, AfterTheStageChangeAdTheViewMovesPastTheGateWhichStaysClo
   EXPECT_TRUE(ControlTapObject::onGoingEvent);
   Step();
   EXPECT_FALSE(ControlTapObject::onGoingEvent) << "open 2 s after";
-  double music = -1;  // the last request: the stage start-up made one too
-  for (auto& e : engine().trace().events())
-    if (e.kind == "bgm" && e.text == "BackGroundMusic silent") music = e.time;
-  EXPECT_NEAR(music, back + 2.0, 1e-6);
+  // The last request: the stage start-up made one too.
+  EXPECT_NEAR(testing::TimeOfSound("bgm", "BackGroundMusic", /*last=*/true), back + 2.0, 1e-6);
   EXPECT_FLOAT_EQ(Find("UI/MenuButton")->alpha(), 1.f);
   EXPECT_FLOAT_EQ(Find("UI/ScrollView")->alpha(), 0.26f);
 }

@@ -6,6 +6,7 @@
 
 #include "flow/title_scene.h"
 #include "support/game_test.h"
+#include "support/sound_requests.h"
 
 namespace er {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(TitleTest, TheSavedGameDecidesContinueAndConfirmation) {
     EXPECT_EQ(Find("LoadGameButton")->button->interactable, c.canContinue);
     Tap("NewGameButton");
     EXPECT_EQ(shown("Confirmation"), c.asksFirst);
-    EXPECT_EQ(count("se", "TitleUISound silent"), 1);
+    EXPECT_EQ(testing::CountSound("se", "TitleUISound"), 1);
     EXPECT_EQ(count("delete-all", ""), c.asksFirst ? 0 : 1);
     EXPECT_EQ(count("load", "OpeningScene"), c.asksFirst ? 0 : 1);
   }
@@ -64,7 +65,7 @@ TEST_F(TitleTest, NoChangesNoKey) {
   EXPECT_FALSE(shown("Confirmation"));
   EXPECT_EQ(prefs().all(), before);
   EXPECT_TRUE(TraceTexts("save").empty());
-  EXPECT_EQ(TraceTexts("se").back(), "TitleCancelSound silent");
+  EXPECT_EQ(testing::SoundRequests("se").back(), "TitleCancelSound");
 }
 
 TEST_F(TitleTest, ANewGameAfterAClearedGameLeavesExactlyTheThreeKeys) {

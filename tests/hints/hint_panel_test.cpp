@@ -7,6 +7,7 @@
 #include "core/control_tap_object.h"
 #include "hints/show_hint_panel.h"
 #include "support/game_test.h"
+#include "support/sound_requests.h"
 
 namespace er {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(HintPanelTest, NewGameIsAtStepTwoWithTheAnswerLocked) {
   EXPECT_FALSE(pressable("AnswerButton"));
   EXPECT_TRUE(shown("HintGuidanceText"));
   EXPECT_TRUE(ControlTapObject::isOpenUI);
-  EXPECT_EQ(TraceTexts("se"), std::vector<std::string>{"GameUISound silent"});
+  EXPECT_EQ(testing::SoundRequests("se"), std::vector<std::string>{"GameUISound"});
 }
 
 TEST_F(HintPanelTest, TheDecisionWaitsOneFrameAndReadsTheStoreAfresh) {
