@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(cmake g++ make pkg-config python3
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev ca-certificates libpng-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libcurl4-openssl-dev ca-certificates libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
 missing=()

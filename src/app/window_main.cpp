@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "app/window_script.h"
+#include "platform/ads/ad_network.h"
 #include "platform/engine.h"
+#include "platform/main_thread.h"
 #include "platform/prefs_store.h"
+#include "platform/settings.h"
 #include "platform/window/device_language.h"
 #include "platform/window/window_app.h"
 #include "sim/simulator.h"
@@ -137,9 +140,14 @@ int main(int argc, char** argv) {
   sim.language = language.empty() ? er::DeviceLanguage() : language;
   win.language = sim.language;
   win.dataDir = sim.dataDir;
-  win.addresses = addressesIn(sim.settings);
+  win.addresses = addressesIn(sim.settings.empty() ? er::Settings::DefaultFile(sim.dataDir) : sim.settings);
 
   er::Simulator simulator(sim);
+  if (script.empty()) {
+    // A player closes the ads and the game runs on while the network answers; scripts keep the repeatable ways.
+    er::MainThread::setWaitForWork(false);
+    er::ads::AdNetwork::SetAutoViewer(false);
+  }
   auto& engine = er::Engine::get();
   engine.trace().setKeep(false);  // a long game would otherwise keep every line
   std::FILE* traceFile = nullptr;

@@ -1,13 +1,21 @@
 // No sound and no flag: the address is opened outside the game.
 #include "menus/links.h"
 
-#include "platform/external_links.h"
+#include "platform/device_services.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
+#include "platform/trace.h"
 
 namespace er {
 
-void OpenSettingsLink::OnClick() { ExternalLinks::Open(Settings::Get(setting_)); }
+void OpenSettingsLink::OnClick() {
+  const std::string address = Settings::Get(setting_);
+  if (address.empty()) {
+    Debug::LogError(std::string("no address is configured under ") + setting_ + "; nothing is opened");
+    return;
+  }
+  OpenAddress(address);
+}
 
 template <class T>
 void OpenSettingsLink::RegisterLink(const char* typeName) {

@@ -2,7 +2,6 @@
 #include "menus/report_bugs.h"
 
 #include "core/ui_calls.h"
-#include "platform/input_field.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
@@ -10,10 +9,18 @@
 
 namespace er {
 
-void ReportBugs::Start() { inputField = ReportInput ? ReportInput->GetComponent<InputField>() : nullptr; }
+void ReportBugs::Start() { inputField = ReportInput && ReportInput->isInputField ? ReportInput : nullptr; }
+
+std::string ReportBugs::text() const { return inputField && inputField->label ? inputField->label->text : std::string(); }
+
+void ReportBugs::setText(const std::string& t) {
+  if (!inputField) return;
+  if (!inputField->label) inputField->label = Label{};
+  inputField->label->text = t;
+}
 
 void ReportBugs::OnClick() {
-  if (sendingMessage || !inputField || inputField->text().empty()) return;
+  if (sendingMessage || text().empty()) return;
   PlayEffect("GameUISound");
   StartRoutine(ConnectAndReport());
   sendingMessage = true;
@@ -21,7 +28,7 @@ void ReportBugs::OnClick() {
 
 Routine ReportBugs::ConnectAndReport() {
   WebForm form;
-  form.AddField(kFieldName, kPrefix + inputField->text());
+  form.AddField(kFieldName, kPrefix + text());
   auto request = WebRequest::Post(Settings::Get("bugReport.endpoint"), form);
   request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
   request->SetTimeout(Settings::GetNumber("bugReport.timeoutSeconds", WebRequest::kDefaultTimeoutSeconds));
@@ -37,7 +44,7 @@ Routine ReportBugs::ConnectAndReport() {
   } else {
     Debug::Log("[api]success");
     ShowObject(ReportThanks, true);
-    if (inputField) inputField->SetText("");
+    setText("");
   }
   ShowObject(CloseReportButton, true);
   ShowObject(SendButton, false);

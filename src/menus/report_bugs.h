@@ -1,11 +1,11 @@
 // The bug report: the typed text posted to the report form, with a thanks or an error notice afterwards.
 #pragma once
 
+#include <string>
+
 #include "platform/component.h"
 
 namespace er {
-
-class InputField;
 
 class ReportBugs : public Component {
  public:
@@ -18,13 +18,17 @@ class ReportBugs : public Component {
   SceneObject* ReportError = nullptr;
   SceneObject* SendButton = nullptr;
   SceneObject* CloseReportButton = nullptr;
-  InputField* inputField = nullptr;  // on ReportInput, looked up when the scene starts
+  SceneObject* inputField = nullptr;  // ReportInput when it is a text input field (its label holds the text)
   bool sendingMessage = false;       // a report is in flight
 
   void Start() override;
   void OnClick();
   Routine ConnectAndReport();
   static void Register();
+
+ private:
+  std::string text() const;
+  void setText(const std::string& t);
 };
 
 }  // namespace er

@@ -1,9 +1,9 @@
 // Files are "screenshot" + count + ".png" in the player's data folder; the first is screenshot1.png.
 #include "menus/shot_screen.h"
 
+#include "platform/device_services.h"
 #include "platform/input.h"
 #include "platform/registry.h"
-#include "platform/screen_capture.h"
 #include "platform/singleton.h"
 
 namespace er {
@@ -14,7 +14,7 @@ void ShotScreen::OnDestroy() { ReleaseSingleton(instance, this); }
 void ShotScreen::Update() {
   if (!Input::GetKey("space")) return;
   ++count;
-  ScreenCapture::CaptureScreenshot("screenshot" + std::to_string(count) + ".png");
+  SaveScreenshot("screenshot" + std::to_string(count) + ".png");
 }
 
 void ShotScreen::Register() { TypeBuilder<ShotScreen>("ShotScreen").done(); }

@@ -1,4 +1,5 @@
-// Screenshots while the Space key is held: one file a frame, numbered on across scenes.
+// Screenshots while the Space key is held: one file a frame, numbered on across scenes, saved by the device
+// where it keeps the player's files.
 #pragma once
 
 #include "platform/component.h"

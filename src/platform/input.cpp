@@ -7,16 +7,7 @@ namespace {
 bool g_pressed = false;
 bool g_pressQueued = false;
 std::set<std::string> g_keys;
-Vec2 g_pointer;
-bool g_held = false;
 }  // namespace
-
-bool Input::GetMouseButton(int button) { return button == 0 && g_held; }
-Vec2 Input::mousePosition() { return g_pointer; }
-void Input::setPointer(Vec2 position, bool held) {
-  g_pointer = position;
-  g_held = held;
-}
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && g_pressed; }
 bool Input::GetKey(const std::string& key) { return g_keys.count(key) > 0; }
@@ -35,8 +26,6 @@ void Input::reset() {
   g_pressed = false;
   g_pressQueued = false;
   g_keys.clear();
-  g_pointer = {};
-  g_held = false;
 }
 
 }  // namespace er

@@ -4,8 +4,6 @@
 #include <set>
 #include <string>
 
-#include "types.h"
-
 namespace er {
 
 class Input {
@@ -15,12 +13,7 @@ class Input {
   // Whether a keyboard key is held ("escape", "space", "a", ...).
   static bool GetKey(const std::string& key);
 
-  // Whether the primary pointer is held down, and where it is (reference-screen units, origin at the centre).
-  static bool GetMouseButton(int button = 0);
-  static Vec2 mousePosition();
-
   // Used by the frontends.
-  static void setPointer(Vec2 position, bool held);
   static void pressThisFrame();
   // A press that begins with the next frame (the frontends queue input between frames).
   static void pressNextFrame();

@@ -3,9 +3,7 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/audio.h"
-#include "platform/drawing_canvas.h"
 #include "platform/engine.h"
-#include "platform/input_field.h"
 #include "platform/main_thread.h"
 #include "platform/process_state.h"
 #include "platform/registry.h"
@@ -17,13 +15,10 @@ namespace er {
 void RegisterPlatformComponents() {
   TypeBuilder<AudioSource>("AudioSource").field("clip", &AudioSource::clip).field("loop", &AudioSource::loop).done();
   VideoPlayer::Register();
-  InputField::Register();
-  DrawingCanvas::Register();
   OnProcessReset([] {
     TextTable::ResetLoaded();
     Settings::Reset();
     ads::AdNetwork::Reset();
-    InputField::focused = nullptr;
     MainThread::setWaitForWork(false);
     Engine::get().setInternetReachable(true);
   });

@@ -18,7 +18,7 @@ nlohmann::json g_doc = nlohmann::json::object();
 const nlohmann::json& doc() {
   if (g_loaded) return g_doc;
   g_loaded = true;
-  g_file = !g_override.empty() ? g_override : Engine::get().dataDir() + "/../config/settings.json";
+  g_file = !g_override.empty() ? g_override : Settings::DefaultFile(Engine::get().dataDir());
   g_doc = nlohmann::json::object();
   std::ifstream in(g_file, std::ios::binary);
   if (!in) {
@@ -76,6 +76,8 @@ std::vector<std::string> Settings::Texts(const std::string& section) {
       if (e.is_string()) out.push_back(e.get<std::string>());
   return out;
 }
+
+std::string Settings::DefaultFile(const std::string& dataDir) { return dataDir + "/../config/settings.json"; }
 
 std::string Settings::File() {
   doc();

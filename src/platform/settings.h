@@ -16,8 +16,9 @@ class Settings {
   static double GetNumber(const std::string& path, double fallback);
   // Every text under a section ("links"), in key order.
   static std::vector<std::string> Texts(const std::string& section);
-  // The file in use (after the first read).
+  // The file in use (after the first read), and the default one for a data folder.
   static std::string File();
+  static std::string DefaultFile(const std::string& dataDir);
   // Forgets what was read (a new process).
   static void Reset();
 };

@@ -11,7 +11,6 @@
 #include "platform/ads/ad_network.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/input_field.h"
 #include "platform/main_thread.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
@@ -194,7 +193,6 @@ bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
     if (!o) { msg = err; return false; }
     std::string got;
     if (what == "interactable") got = o->button ? yesNo(o->button->interactable) : "no button";
-    else if (auto* f = o->GetComponent<InputField>()) got = f->text();
     else got = o->label ? o->label->text : "";
     if (got != a[3]) { msg = what + " " + a[2] + " is '" + got + "', expected '" + a[3] + "'"; return false; }
     return true;
@@ -256,6 +254,8 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     if (!need(2)) return Result::Error;
     SceneObject* o = resolve(a[1], msg);
     if (!o) return Result::Error;
+    // As on a device, a tap on an input field gives it the keyboard and a tap elsewhere takes it away.
+    focusedField_ = o->isInputField ? o->path() : std::string();
     e.queueClick(o, a[1]);
     Input::pressNextFrame();
     e.step();
@@ -311,22 +311,10 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
   }
   if (cmd == "type") {
     if (!need(2)) { msg = "type TEXT (quote text with spaces)"; return Result::Error; }
-    if (!InputField::focused || !InputField::focused->isActiveAndEnabled()) { msg = "no input field has focus (tap one first)"; return Result::Error; }
-    InputField::focused->Type(a[1]);
-    return Result::Ok;
-  }
-  if (cmd == "pointer") {
-    // pointer down|move X Y, pointer up: the primary pointer held and dragged, for drawing surfaces.
-    if (a.size() == 2 && a[1] == "up") {
-      Input::setPointer(Input::mousePosition(), false);
-      e.step();
-      return Result::Ok;
-    }
-    float x, y;
-    try { if (a.size() != 4) throw 0; x = std::stof(a[2]); y = std::stof(a[3]); } catch (...) { msg = "pointer down|move X Y | pointer up"; return Result::Error; }
-    if (a[1] != "down" && a[1] != "move") { msg = "pointer down|move X Y | pointer up"; return Result::Error; }
-    Input::setPointer({x, y}, true);
-    e.step();
+    SceneObject* field = focusedField_.empty() ? nullptr : e.find(focusedField_);
+    if (!field || !field->activeInHierarchy()) { msg = "no input field has focus (tap one first)"; return Result::Error; }
+    if (!field->label) field->label = Label{"", 40, {0, 0, 0, 1}, "left"};
+    field->label->text += a[1];
     return Result::Ok;
   }
   if (cmd == "dump") {

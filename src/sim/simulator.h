@@ -42,6 +42,7 @@ class Simulator {
   void dump(const std::string& what);
   SimOptions opts_;
   std::string firstScene_;
+  std::string focusedField_;  // path of the input field that has the keyboard
   bool started_ = false;
 };
 

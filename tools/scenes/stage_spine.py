@@ -229,8 +229,7 @@ def memo_panels():
                [{"type": "CloseMemoPanel", "Memo": "Panels/Memo", "MemoCanvas": "Panels/MemoCanvas"}]),
     ])
     canvas = {"name": "MemoCanvas", "active": False, "position": [0, 60], "size": [920, 1240],
-              "image": {"file": "", "color": [1, 1, 1, 0.95]}, "canvas": True,
-              "components": [{"type": "DrawingCanvas"}]}
+              "image": {"file": "", "color": [1, 1, 1, 0.95]}, "canvas": True}
     return [memo, canvas]
 
 
@@ -243,7 +242,7 @@ def report_panel():
              active=False),
         {"name": "ReportInput", "active": False, "position": [0, 80], "size": [900, 520],
          "image": {"file": "", "color": [1, 1, 1, 1]}, "inputField": True,
-         "label": {"text": "", "size": 40, "align": "left"}, "components": [{"type": "InputField"}]},
+         "label": {"text": "", "size": 40, "align": "left"}},
         button("SendButton", [0, -320], [480, 150], "art/ui/button_send.svg", [{"call": "ReportBugs.OnClick"}],
                [sender], active=False),
         text("ReportThanks", [0, 100], [900, 300], "Thank you. Your report has been sent.", active=False),
