@@ -24,8 +24,11 @@ Noto CJK fonts (SIL Open Font License 1.1)"""
 
 
 def title_scene(data_dir):
+    # The drawn logo carries the English lettering; the other languages get their title as text for now.
     logos = [{"name": f"TitleLogo_{code}", "active": False, "position": [0, 480], "size": [900, 360],
-              "image": "art/ui/title_logo.svg", "label": {"text": name, "size": 96}} for code, name in LANGUAGES]
+              **({"image": "art/ui/title_logo.svg"} if code == "EN" else
+                 {"label": {"text": name, "size": 110, "color": [0.95, 0.85, 0.55, 1]}})}
+             for code, name in LANGUAGES]
     new_game = button("NewGameButton", [0, -80], [640, 160], "art/ui/panel_small.svg",
                       [{"call": "StartNewGame.OnClick"}],
                       [{"type": "StartNewGame", "Confirmation": "Confirmation", "LoadGameButton": "LoadGameButton",
@@ -34,7 +37,7 @@ def title_scene(data_dir):
                        [{"call": "LoadGame.OnClick"}],
                        [{"type": "LoadGame", "InterstitialAds": "TitleAds", "WhitePanel": "WhitePanel",
                          "_loadingUI": "LoadingUI", "_slider": "LoadingUI/LoadingBar"}], label="Continue")
-    license_button = button("LicenseButton", [380, -820], [240, 100], "art/ui/panel_small.svg",
+    license_button = button("LicenseButton", [380, -740], [240, 100], "art/ui/panel_small.svg",
                             [{"call": "MoveScene.MoveToLicenseScene"}], [{"type": "MoveScene"}], label="License")
     confirmation = {"name": "Confirmation", "active": False, "size": [900, 700], "image": "art/ui/panel.svg",
                     "children": [

@@ -234,6 +234,8 @@ def memo_panels():
 
 
 def report_panel():
+    closer = {"type": "CloseReportPanelButton", "ReportPanel": REPORT, "ReportError": f"{REPORT}/ReportError",
+              "ReportThanks": f"{REPORT}/ReportThanks"}
     sender = {"type": "ReportBugs", "ReportInput": f"{REPORT}/ReportInput", "Confirmation": f"{REPORT}/Confirmation",
               "ReportThanks": f"{REPORT}/ReportThanks", "ReportError": f"{REPORT}/ReportError",
               "SendButton": f"{REPORT}/SendButton", "CloseReportButton": f"{REPORT}/CloseReportButton"}
@@ -248,10 +250,11 @@ def report_panel():
         text("ReportThanks", [0, 100], [900, 300], "Thank you. Your report has been sent.", active=False),
         text("ReportError", [0, 100], [900, 300], "The report could not be sent. Please try again later.",
              active=False),
-        button("CloseReportButton", [420, 640], [120, 120], "art/ui/button_close.svg",
-               [{"call": "CloseReportPanelButton.OnClick"}],
-               [{"type": "CloseReportPanelButton", "ReportPanel": REPORT, "ReportError": f"{REPORT}/ReportError",
-                 "ReportThanks": f"{REPORT}/ReportThanks"}], active=False),
+        # The close button offered with the result, and one to leave without sending.
+        button("CloseReportButton", [0, -320], [480, 150], "art/ui/panel_small.svg",
+               [{"call": "CloseReportPanelButton.OnClick"}], [closer], label="Close", active=False),
+        button("ReportCancelButton", [420, 640], [120, 120], "art/ui/button_close.svg",
+               [{"call": "CloseReportPanelButton.OnClick"}], [closer]),
     ]
     return panel("ReportPanel", [0, 100], [1000, 1440], children)
 
