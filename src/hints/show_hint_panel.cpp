@@ -124,19 +124,25 @@ ER_SETTER(8, SeeAnswer_Hint1_2AndAnswer)
 #undef ER_SETTER
 
 namespace {
-// The setters in the order of kSetters.
-constexpr void (ShowHintPanel::*kSetterFns[])() = {
-    &ShowHintPanel::SeeNoHint1_Hint1,            &ShowHintPanel::SeeHint1_Hint1,
-    &ShowHintPanel::SeeNoHint1_Hint1AndAnswer,   &ShowHintPanel::SeeNoAnswer_Hint1AndAnswer,
-    &ShowHintPanel::SeeAnswer_Hint1AndAnswer,    &ShowHintPanel::SeeNoHint1_Hint1_2AndAnswer,
-    &ShowHintPanel::SeeNoHint2_Hint1_2AndAnswer, &ShowHintPanel::SeeNoAnswer_Hint1_2AndAnswer,
-    &ShowHintPanel::SeeAnswer_Hint1_2AndAnswer};
-static_assert(std::size(kSetterFns) == kSetters.size());
+// The setters in the order of kSetters (plain functions: pointers to members of a polymorphic class in an array
+// trip the undefined-behaviour checker of the compiler in use).
+constexpr void (*kSetterCalls[])(ShowHintPanel&) = {
+    [](ShowHintPanel& p) { p.SeeNoHint1_Hint1(); },
+    [](ShowHintPanel& p) { p.SeeHint1_Hint1(); },
+    [](ShowHintPanel& p) { p.SeeNoHint1_Hint1AndAnswer(); },
+    [](ShowHintPanel& p) { p.SeeNoAnswer_Hint1AndAnswer(); },
+    [](ShowHintPanel& p) { p.SeeAnswer_Hint1AndAnswer(); },
+    [](ShowHintPanel& p) { p.SeeNoHint1_Hint1_2AndAnswer(); },
+    [](ShowHintPanel& p) { p.SeeNoHint2_Hint1_2AndAnswer(); },
+    [](ShowHintPanel& p) { p.SeeNoAnswer_Hint1_2AndAnswer(); },
+    [](ShowHintPanel& p) { p.SeeAnswer_Hint1_2AndAnswer(); },
+};
+static_assert(std::size(kSetterCalls) == kSetters.size());
 }  // namespace
 
 void ShowHintPanel::applySeenState(int kind, int seenInOrder) {
   for (std::size_t i = 0; i < kSetters.size(); ++i)
-    if (kSetters[i].kind == kind && kSetters[i].seenInOrder == seenInOrder) (this->*kSetterFns[i])();
+    if (kSetters[i].kind == kind && kSetters[i].seenInOrder == seenInOrder) kSetterCalls[i](*this);
 }
 
 void ShowHintPanel::Register() {
@@ -149,7 +155,8 @@ void ShowHintPanel::Register() {
       .field("AnswerButton", &ShowHintPanel::AnswerButton)
       .routine("SetUpButtonStatus", &ShowHintPanel::SetUpButtonStatus)
       .routine("ShowHintButtonStatus", &ShowHintPanel::ShowHintButtonStatus);
-  for (std::size_t i = 0; i < kSetters.size(); ++i) b.method(kSetters[i].name, kSetterFns[i]);
+  for (std::size_t i = 0; i < kSetters.size(); ++i)
+    b.method(kSetters[i].name, std::function<void(ShowHintPanel&)>(kSetterCalls[i]));
   b.done();
 }
 
