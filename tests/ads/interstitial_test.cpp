@@ -36,9 +36,7 @@ struct Mode {
 class InterstitialTest : public testing::GameTest {
  protected:
   void fresh() {
-    ResetProcess();
-    engine().setPrefs(std::make_unique<MemoryPrefsStore>());
-    engine().trace().clear();
+    GameTest::SetUp();  // a fresh process for this case
   }
   int count(const std::string& kind, const std::string& text) {
     int n = 0;
@@ -166,9 +164,7 @@ TEST_F(AppOpenTest, NoAppOpenAdOverTheBackHomeInterstitialButOneOverTheStageChan
   Step();
   EXPECT_EQ(appOpenShows(), 0);
 
-  ResetProcess();
-  engine().setPrefs(std::make_unique<MemoryPrefsStore>());
-  engine().trace().clear();
+  GameTest::SetUp();  // a fresh process for this case
   LoadDataScene("Stage1Scene");
   WaitSeconds(1);
   InterstitialForStageChange::Instance()->ShowInterstitalAd("2_1");
@@ -180,8 +176,7 @@ TEST_F(AppOpenTest, NoAppOpenAdOverTheBackHomeInterstitialButOneOverTheStageChan
 }
 
 TEST_F(AppOpenTest, NoAdAvailableMeansNoShow) {
-  ResetProcess();
-  engine().trace().clear();
+  GameTest::SetUp();  // a fresh process for this case
   AdNetwork::SetMode(FillMode::None);
   LoadDataScene("Stage1Scene");
   WaitSeconds(1);

@@ -65,9 +65,7 @@ TEST_F(RewardedTest, EachOutcomeOfARequest) {
   };
   for (const Outcome& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProcess();
-    engine().setPrefs(std::make_unique<MemoryPrefsStore>());
-    engine().trace().clear();
+    GameTest::SetUp();  // a fresh process for this case
     start(c.mode);
     const double asked = ask();
     WaitSeconds(8);

@@ -24,9 +24,7 @@ class SceneMovesTest : public testing::GameTest {
 TEST_F(SceneMovesTest, ContinuingWithoutAnAdOrOfflineStillLoadsTheStage) {
   for (bool offline : {false, true}) {
     SCOPED_TRACE(offline ? "offline" : "no ad");
-    ResetProcess();
-    engine().setPrefs(std::make_unique<MemoryPrefsStore>());
-    engine().trace().clear();
+    GameTest::SetUp();  // a fresh process for this case
     prefs().set("isInitializeOnce", 1);
     prefs().set("isGoingOnGame", 1);
     ads::AdNetwork::SetMode(ads::FillMode::None);
@@ -59,8 +57,7 @@ TEST_F(SceneMovesTest, EachButtonMakesItsSoundRequestsInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
-    ResetProcess();
-    engine().trace().clear();
+    GameTest::SetUp();  // a fresh process for this case
     LoadDataScene("Stage1Scene");
     Step();
     engine().trace().clear();

@@ -43,9 +43,7 @@ TEST_F(TitleTest, TheSavedGameDecidesContinueAndConfirmation) {
   };
   for (const TitleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProcess();
-    engine().setPrefs(std::make_unique<MemoryPrefsStore>());
-    engine().trace().clear();
+    GameTest::SetUp();  // a fresh process for this case
     start(c.saved);
     EXPECT_TRUE(shown("LoadGameButton")) << "shown either way";
     EXPECT_EQ(Find("LoadGameButton")->button->interactable, c.canContinue);
@@ -87,9 +85,7 @@ TEST_F(TitleTest, ASecondTapWhileTheNewGameLoadsDoesNothing) {
   EXPECT_EQ(count("delete-all", ""), 1);
   EXPECT_EQ(count("load", "OpeningScene"), 1);
 
-  ResetProcess();
-  engine().setPrefs(std::make_unique<MemoryPrefsStore>());
-  engine().trace().clear();
+  GameTest::SetUp();  // a fresh process for this case
   start({{"isInitializeOnce", 1}, {"isGoingOnGame", 1}});
   Tap("NewGameButton");
   Tap("YesButton");

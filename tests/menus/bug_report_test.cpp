@@ -66,8 +66,7 @@ TEST_F(BugReportTest, TheServerReadsThePrefixAndTheTextExactly) {
   };
   for (const std::string& t : texts) {
     SCOPED_TRACE(t.substr(0, 40));
-    ResetProcess();
-    engine().trace().clear();
+    GameTest::SetUp();  // a fresh process for this case
     LoopbackHttpServer server;
     useEndpoint(server.url());
     openReport(t);
@@ -98,8 +97,7 @@ TEST_F(BugReportTest, ServerDownAnErrorStatusOrATimeoutShowTheErrorAndKeepTheTex
   enum class Trouble { Down, Status500, Timeout };
   for (Trouble trouble : {Trouble::Down, Trouble::Status500, Trouble::Timeout}) {
     SCOPED_TRACE(int(trouble));
-    ResetProcess();
-    engine().trace().clear();
+    GameTest::SetUp();  // a fresh process for this case
     std::string url;
     auto server = std::make_unique<LoopbackHttpServer>();
     if (trouble == Trouble::Down) {
