@@ -3,7 +3,6 @@
 
 #include "core/initialize_status.h"
 #include "hints/hint_buttons.h"
-#include "hints/hint_text_source.h"
 #include "hints/show_hint.h"
 #include "hints/show_hint_panel.h"
 #include "platform/process_state.h"
@@ -20,7 +19,6 @@ void RegisterHintsComponents() {
     ShowHint::OpenedHintPicture = nullptr;
     ShowHintPanel::ShowHintCategory.clear();
     TapHintButton::HintButtonNumForHint = 0;
-    HintTextSource::Reset();
   });
 }
 }  // namespace er

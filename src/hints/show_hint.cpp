@@ -3,12 +3,11 @@
 
 #include "core/bool_save_data.h"
 #include "core/ui_calls.h"
-#include "flow/language/localization_controller.h"
 #include "hints/hint_buttons.h"
 #include "hints/hint_steps.h"
-#include "hints/hint_text_source.h"
 #include "hints/show_hint_panel.h"
 #include "platform/registry.h"
+#include "platform/text_table.h"
 
 namespace er {
 
@@ -20,20 +19,14 @@ void ShowHint::OnDestroy() {
 }
 
 void ShowHint::GetEntry() {
-  const std::string language = LocalizationController::Instance() ? LocalizationController::Instance()->GetLanguage()
-                                                                  : std::string("ENGLISH");
-  auto* self = this;
-  auto alive = std::make_shared<bool>(true);
-  HintTextSource::Fetch(targetTableName, language, [self, weak = std::weak_ptr<bool>(alive)](std::optional<TextTableEntries> table) {
-    if (weak.expired() || !table) return;
+  TextTable::Fetch(*this, targetTableName, [this](const TextTable& table) {
+    if (!table.found()) return;
     for (const std::string& e : HintEntryNames()) {
-      auto it = table->find(e);
-      if (it == table->end()) return;
-      self->texts[e + "_TEXT"] = it->second;
+      if (!table.Contains(e)) return;
+      texts[e + "_TEXT"] = table.GetEntry(e);
     }
-    self->_hintText = self->HintText;
+    _hintText = HintText;
   });
-  _alive = alive;
 }
 
 void ShowHint::ShowHintPicture() {

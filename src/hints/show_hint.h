@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "platform/component.h"
@@ -40,7 +39,6 @@ class ShowHint : public Component {
   static void Register();
 
  private:
-  std::shared_ptr<bool> _alive;      // a table answer after this is gone does nothing
   SceneObject* _hintText = nullptr;  // HintText once the table has loaded: its label shows the entry's text
 };
 

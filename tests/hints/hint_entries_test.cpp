@@ -1,34 +1,43 @@
 // Entry buttons open a seen entry at once and others after the rewarded ad; back, close and the network notice.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "ads/show_reward_ads.h"
 #include "core/control_tap_object.h"
 #include "hints/hint_steps.h"
-#include "hints/hint_text_source.h"
 #include "hints/show_hint.h"
 #include "hints/show_hint_panel.h"
 #include "platform/ads/ad_network.h"
-#include "platform/main_thread.h"
+#include "platform/text_table.h"
 #include "support/game_test.h"
 
 namespace er {
 namespace {
 
+namespace fs = std::filesystem;
+
 class HintEntriesTest : public testing::GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    HintTextSource::SetFetcher([this](const std::string& table, const std::string& language, TextTableDone done) {
-      fetched = table + " " + language;
-      TextTableEntries entries;
-      for (auto& e : HintEntryNames())
-        if (e != missing) entries[e] = "text of " + e;
-      MainThread::postAfter(0, [entries, done] { done(entries); });
-    });
+  void TearDown() override {
+    GameTest::TearDown();
+    fs::remove_all(folder);
+  }
+  // An English "HintTable" catalogue with "text of E" for every entry E but `missing`.
+  void writeTable() {
+    folder = fs::temp_directory_path() / ("hint-texts-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "en");
+    std::ofstream po(folder / "en" / "HintTable.po");
+    po << "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    for (auto& e : HintEntryNames())
+      if (e != missing) po << "msgctxt \"" << e << "\"\nmsgid \"text of " << e << "\"\nmsgstr \"text of " << e << "\"\n\n";
+    po.close();
+    TextTable::SetFolder(folder.string());
   }
   void startStage() {
+    writeTable();
     LoadDataScene("Stage1Scene");
     WaitSeconds(1);  // the rewarded ad has loaded
     content = Find("HintContent")->GetComponent<ShowHint>();
@@ -51,7 +60,7 @@ class HintEntriesTest : public testing::GameTest {
   }
 
   std::string missing;  // a key the table lacks
-  std::string fetched;
+  fs::path folder;
   ShowHint* content = nullptr;
 };
 
@@ -59,7 +68,6 @@ TEST_F(HintEntriesTest, ASeenHintOpensAtOnceAndAnUnseenOneAsksForAnAd) {
   atStepNine();
   prefs().set("isShowH9_1", 1);
   startStage();
-  EXPECT_EQ(fetched, "HintTable ENGLISH");
   open();
   EXPECT_TRUE(Find("Hint2Button")->button->interactable);
   EXPECT_FALSE(Find("AnswerButton")->button->interactable);
@@ -188,6 +196,20 @@ TEST_F(HintEntriesTest, EveryEntryHasItsPictureInTheStageScene) {
     EXPECT_EQ(it->second->name(), "HintPicture_" + e);
     EXPECT_FALSE(it->second->activeSelf()) << e;
   }
+}
+
+TEST_F(HintEntriesTest, TheStageReadsTheGamesOwnHintTableInThePlayersLanguage) {
+  engine().setDeviceLanguage("ja");
+  prefs().set("isShowH2_1", 1);
+  LoadDataScene("Stage1Scene");
+  WaitSeconds(0.5);
+  content = Find("HintContent")->GetComponent<ShowHint>();
+  ASSERT_TRUE(content->textsBound()) << "every entry is in the shipped table";
+  const TextTable ja = TextTable::ReadFile(std::string(ER_SOURCE_DIR) + "/data/text/ja/HintTable.po", "HintTable", "ja");
+  open();
+  Tap("Hint1Button");
+  EXPECT_EQ(hintText(), ja.GetEntry("H2_1"));
+  EXPECT_FALSE(hintText().empty());
 }
 
 }  // namespace
