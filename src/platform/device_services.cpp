@@ -13,12 +13,12 @@ std::unique_ptr<DeviceServices>& slot() {
 }  // namespace
 
 void OpenAddress(const std::string& url) {
-  Engine::get().trace().emit("open", url);
+  Engine::get().trace().emit("url", url);
   slot()->openAddress(url);
 }
 
 void SaveScreenshot(const std::string& fileName) {
-  Engine::get().trace().emit("screenshot", fileName);
+  Engine::get().trace().emit("shot", fileName);
   slot()->saveScreenshot(fileName);
 }
 

@@ -120,7 +120,7 @@ TEST_F(LinksTest, EachButtonOpensItsConfiguredAddressSilently) {
   settings(R"({"links": {"storePage": "https://store.example/eightrooms", "messagingChannel": "https://chat.example/join"}})");
   Tap("Review");
   Tap("Channel");
-  EXPECT_EQ(TraceTexts("open"), (std::vector<std::string>{"https://store.example/eightrooms", "https://chat.example/join"}));
+  EXPECT_EQ(TraceTexts("url"), (std::vector<std::string>{"https://store.example/eightrooms", "https://chat.example/join"}));
   EXPECT_TRUE(TraceTexts("se").empty());
   EXPECT_TRUE(TraceTexts("save").empty());
 }
@@ -128,7 +128,7 @@ TEST_F(LinksTest, EachButtonOpensItsConfiguredAddressSilently) {
 TEST_F(LinksTest, AnAddressMissingFromTheSettingsOpensNothing) {
   settings(R"({"links": {"storePage": "https://store.example/eightrooms"}})");
   Tap("Channel");
-  EXPECT_TRUE(TraceTexts("open").empty());
+  EXPECT_TRUE(TraceTexts("url").empty());
   EXPECT_EQ(TraceTexts("error").size(), 1u);
 }
 
@@ -176,7 +176,7 @@ TEST_F(ShotScreenTest, OneFilePerFrameWhileSpaceIsHeldNumberedOnAcrossScenes) {
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[3].second, "screenshot4.png");
   EXPECT_EQ(ShotScreen::count, 4);
-  EXPECT_EQ(TraceTexts("screenshot").size(), 4u);
+  EXPECT_EQ(TraceTexts("shot").size(), 4u);
 }
 
 }  // namespace
