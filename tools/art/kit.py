@@ -9,6 +9,7 @@ from kit_core import *  # noqa: F401,F403
 from kit_font import *  # noqa: F401,F403
 from kit_items import *  # noqa: F401,F403
 from kit_furniture import *  # noqa: F401,F403
+from kit_hint import *  # noqa: F401,F403
 from kit_locks import *  # noqa: F401,F403
 from kit_materials import *  # noqa: F401,F403
 from kit_motifs import *  # noqa: F401,F403
