@@ -197,9 +197,10 @@ def tap_spot(shot, view, name, s=80, angle=-25, dx=0.15, dy=0.25):
     return k.tap_hand(cx + hw * dx, cy + hh * dy, s, angle)
 
 
-def use_item(item, layers, src, target, view=None, dst=(250, 44, 506, 512), hand=True):
+def use_item(item, layers, src, target, view=None, dst=(250, 44, 506, 512), result=None, extra=None):
     """The card of an item use: the selected item in its slot, an arrow, and the view with its target ringed and
-    tapped. target is a box name of view (or an (x, y, w, h) box in the view's pixels)."""
+    tapped; result (an item) is what the use gives. target is a box name of view, or (x, y, w, h) in its pixels.
+    extra(shot) may add marks of its own."""
     def draw():
         shot = Shot(layers, src, dst)
         v = view or next(n for n in shot.layers if isinstance(n, str))
@@ -208,12 +209,15 @@ def use_item(item, layers, src, target, view=None, dst=(250, 44, 506, 512), hand
         else:
             x, y, w, h = shot.map_box(target)
             cx, cy, hw, hh = x + w / 2, y + h / 2, w / 2, h / 2
-        sx, sy = 120, 300
+        sx, sy = 125, 190 if result else 300
         out = [shot, slot(item, sx, sy, 150),
-               k.arrow(sx + 70, sy, max(dst[0] + 30, cx - hw - 20), cy, 0.12),
-               k.ring(cx, cy, hw * 1.1, hh * 1.1)]
-        if hand:
-            out.append(k.tap_hand(cx + hw * 0.2, cy + hh * 0.3, 90))
+               k.arrow(sx + 72, sy, max(dst[0] + 30, cx - hw - 16), cy, 0.12),
+               k.ring(cx, cy, hw * 1.08, hh * 1.08), k.tap_hand(cx + hw * 0.2, cy + hh * 0.3, 90)]
+        if result:
+            out += [k.arrow(dst[0] - 8, 400, sx + 50, 440, -0.2, 10), slot(result, sx, 460, 140, selected=False),
+                    k.check_mark(sx + 62, 400, 34)]
+        if extra:
+            out += extra(shot)
         return out
     return draw
 
