@@ -1,6 +1,7 @@
 """Descriptions of the pictures with words (language objects), lettered in the kit's stroke font for English:
-the room door plates, the blackboard's welcome message and the title card. Other languages put their text label
-over the blank plate and blank board pictures drawn here."""
+the room door plates, the blackboard's welcome message, the invitation letter, the title and the end picture.
+Japanese, Traditional Chinese and Korean have no stroke font: their scenes lay a text label (drawn with Noto CJK)
+on the blank plate, the bare board or the blank letter, in the boxes listed in tools/art/README.md."""
 
 from build import Picture
 import kit as k
@@ -31,3 +32,28 @@ def board_message():
 PICTURES = [Picture("lang/plate_blank.svg", 600, 160, plate(), 5)]
 PICTURES += [Picture(f"lang/en/plate_room{n}.svg", 600, 160, plate(name), 5) for n, name in ROOMS.items()]
 PICTURES.append(Picture("lang/en/1_4_Message.svg", 1080, 1440, board_message, 6))
+
+
+LETTER = ("THE OLD ART WING\nCOMES DOWN AT THE\nEND OF THE MONTH.\nTHE EIGHT ROOMS\nARE READY.\nCOME AND PLAY.")
+
+
+def letter_words():
+    """The letter's handwriting in ink blue, inside the blank letter of story/OP1.svg (same coordinates)."""
+    return [k.text(LETTER, 540, 830, 36, "#2f5684", 5.5)]
+
+
+def title_words():
+    """The title under the title card's emblem (900 x 160)."""
+    return [k.outlined_text("EIGHT ROOMS", 450, 44, 84, "#f6d27a", "ink", 15)]
+
+
+def end_words():
+    """The end picture's words (900 x 320): the title and a thank-you."""
+    return [k.outlined_text("EIGHT ROOMS", 450, 30, 96, "#f6d27a", "ink", 16),
+            k.outlined_text("THANK YOU FOR PLAYING", 450, 210, 46, "cream", "ink", 9)]
+
+
+PICTURES += [Picture("lang/en/OP1_Letter.svg", 1080, 1920, letter_words, 6),
+             Picture("lang/en/OP_BoardMessage.svg", 1080, 1920, board_message, 6),
+             Picture("lang/en/Title.svg", 900, 160, title_words, 6),
+             Picture("lang/en/EndImage.svg", 900, 320, end_words, 6)]
