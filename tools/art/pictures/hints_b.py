@@ -170,7 +170,7 @@ def h35_1():
 
 
 def h35_2():
-    rub = Shot(RUBBING, (240, 380, 600, 640), (40, 40, 460, 520))
+    rub = Shot(RUBBING, (200, 360, 680, 700), (40, 40, 460, 520))
     hx, hy = rub.map(*room4.HEARTS["top"])
     lx, ly = rub.map(*room4.HEARTS["left"])
     return [rub, k.ring(*rub.map(540, 450), 34, 34), k.arrow(hx - 20, hy + 30, lx + 30, ly - 30, 0.2, 10),

@@ -57,3 +57,19 @@ PICTURES += [Picture("lang/en/OP1_Letter.svg", 1080, 1920, letter_words, 6),
              Picture("lang/en/OP_BoardMessage.svg", 1080, 1920, board_message, 6),
              Picture("lang/en/Title.svg", 900, 160, title_words, 6),
              Picture("lang/en/EndImage.svg", 900, 320, end_words, 6)]
+
+
+def view_words(lines):
+    """Words laid over a view (1080 x 1440), each line (text, centre x, cap line y, size, colour, angle)."""
+    return lambda: [k.text(t, x, y, size, col, size * 0.14, rotate=a) for t, x, y, size, col, a in lines]
+
+
+# the other lettered things of the stage, each in the blank box its view leaves for them
+VIEW_WORDS = {
+    "3_4_Poster": [("ART CLUB", 540, 205, 64, "#c05a3a", 0), ("JOIN US!", 540, 295, 44, "#3f8a86", 0)],
+    "4_18_Certificate": [("AWARD", 330, 290, 44, "#5a3a18", 0), ("ART CLUB", 330, 380, 34, "ink", 0)],
+    "5_20_Poster": [("EIGHT ROOMS", 540, 150, 72, "#c05a3a", 0), ("SCHOOL FESTIVAL", 540, 250, 36, "#3f8a86", 0)],
+    "7_19_Note": [("ROOM 7 -", 540, 540, 56, "#2f5684", -3), ("FOR THE", 540, 640, 56, "#2f5684", -3),
+                  ("FESTIVAL", 540, 740, 56, "#2f5684", -3)],
+}
+PICTURES += [Picture(f"lang/en/{name}.svg", 1080, 1440, view_words(lines), 6) for name, lines in VIEW_WORDS.items()]
