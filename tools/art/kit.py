@@ -9,9 +9,12 @@ from kit_core import *  # noqa: F401,F403
 from kit_font import *  # noqa: F401,F403
 from kit_items import *  # noqa: F401,F403
 from kit_furniture import *  # noqa: F401,F403
+from kit_hint import *  # noqa: F401,F403
 from kit_locks import *  # noqa: F401,F403
 from kit_materials import *  # noqa: F401,F403
 from kit_motifs import *  # noqa: F401,F403
+from kit_people import *  # noqa: F401,F403
 from kit_room import *  # noqa: F401,F403
 from kit_school import *  # noqa: F401,F403
+from kit_story import *  # noqa: F401,F403
 from kit_ui import *  # noqa: F401,F403
