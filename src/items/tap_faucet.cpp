@@ -59,11 +59,26 @@ void TapItemUseAndGet::OnTap() {
   gameObject().SetActive(false);
 }
 
-Routine TapItemUseAndGet::UseHouki() {
+// Both trade sequences open alike: the exchange is saved first, then the UI fades out.
+Routine TapItemUseAndGet::BeginExchange() {
   SaveExchange();
   ControlTapObject::StartEvent();
   fadeUI(false, 0.5f);
   co_await Wait(0.5);
+}
+
+// ... and close alike: the item is handed over, and the gate opens before the lists apply.
+Routine TapItemUseAndGet::HandOverAndClose() {
+  HandOverItem();
+  FinishHandOver();
+  fadeUI(true, 0.5f);
+  co_await Wait(0.5);
+  ControlTapObject::StopEvent();
+  ShowAndHideObjects();
+}
+
+Routine TapItemUseAndGet::UseHouki() {
+  co_await BeginExchange();
   co_await Wait(0.5);
   FadeInImage(Stage1_1_8_Image_Houki, 0.5f);
   co_await Wait(1);
@@ -86,19 +101,11 @@ Routine TapItemUseAndGet::UseHouki() {
   co_await Wait(0.5);
   play("FallItemSound");
   co_await Wait(1);
-  HandOverItem();
-  FinishHandOver();
-  fadeUI(true, 0.5f);
-  co_await Wait(0.5);
-  ControlTapObject::StopEvent();
-  ShowAndHideObjects();
+  co_await HandOverAndClose();
 }
 
 Routine TapItemUseAndGet::UsePencil() {
-  SaveExchange();
-  ControlTapObject::StartEvent();
-  fadeUI(false, 0.5f);
-  co_await Wait(0.5);
+  co_await BeginExchange();
   co_await Wait(0.5);
   FadeInImage(Stage1_5_13_Image_PencilSet, 0.5f);
   co_await Wait(0.8);
@@ -107,12 +114,7 @@ Routine TapItemUseAndGet::UsePencil() {
   FadeOutImage(Stage1_5_13_Image_PencilSet, 0.5f);
   play("FadeOutSE");
   co_await Wait(0.5);
-  HandOverItem();
-  FinishHandOver();
-  fadeUI(true, 0.5f);
-  co_await Wait(0.5);
-  ControlTapObject::StopEvent();
-  ShowAndHideObjects();
+  co_await HandOverAndClose();
 }
 
 void TapFaucet::OnTap() {

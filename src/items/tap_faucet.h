@@ -39,6 +39,8 @@ class TapItemUseAndGet : public TapCollider {
   void SaveExchange();
   void HandOverItem();      // receiving steps 1 to 3
   void FinishHandOver();    // receiving steps 4 and 5
+  Routine BeginExchange();
+  Routine HandOverAndClose();
 };
 
 class TapFaucet : public TapCollider {
