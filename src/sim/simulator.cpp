@@ -248,6 +248,14 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     return Result::Ok;
   }
   if (cmd == "restart") return needStarted() ? Result::Restart : Result::Error;
+  if (cmd == "prefs") {
+    // Writes a saved value as an earlier game would have left it (it is read at the next start or restart).
+    if (!need(3)) return Result::Error;
+    int v;
+    try { v = std::stoi(a[2]); } catch (...) { msg = "prefs KEY VALUE takes a whole number"; return Result::Error; }
+    e.prefs().set(a[1], v);
+    return Result::Ok;
+  }
   if (!needStarted()) return Result::Error;
 
   if (cmd == "tap") {

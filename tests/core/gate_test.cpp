@@ -55,6 +55,7 @@ TEST_F(GateTest, StartEventTwiceAndStopOnceLeavesTheGateOpen) {
 }
 
 TEST_F(GateTest, OnlyAHotSpotArrivingAt56Or66WritesItsCheckFlag) {
+  Find("Stage1_5_7_Move_5_6")->SetActive(true);  // the stage shows it once the hose is laid along the floor
   CameraManager::Instance()->ChangeCameraPosition("5_7");
   Step();
   EXPECT_TRUE(tapped("Stage1_5_7_Move_5_6"));

@@ -76,9 +76,9 @@ TEST(SimulatorTest, TapsOnDisabledTargetsAreIgnoredAndSelectorsFindOneObject) {
 
 TEST(SimulatorTest, RestartComesBackWithTheSameStoreAndFreshProcessState) {
   SimRun r = sim(
-      "start Stage1Scene\nframes 1\ngoto 5_7\nframes 1\ntap Stage1_5_7_Move_5_6\n"
+      "start Stage1Scene\nframes 1\ngoto 6_4\nframes 1\ntap Stage1_6_4_Move_6_6\n"
       "restart\nexpect scene TitleScene\nstart Stage1Scene\nframes 1\nexpect view 1_1\n"
-      "expect prefs checkHoseSide 1\nexpect prefs checkStoneStatue none\n");
+      "expect prefs checkStoneStatue 1\nexpect prefs checkHoseSide none\n");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(count(r.out, "restart"), 1);
   EXPECT_EQ(count(r.out, "scene TitleScene"), 1) << "the program starts again at the title";
@@ -104,6 +104,15 @@ TEST(SimulatorTest, TypeNeedsAFocusedFieldAndNetworkAndAdsCheckTheirWords) {
   SimRun r = sim("start Stage1Scene\nframes 1\ntap MenuButton\ntap ReportButton\ntap ReportInput\n"
                  "type \"two words\"\ntype !\nexpect text ReportInput \"two words!\"\n");
   EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST(SimulatorTest, PrefsPreparesTheSavedGameThatTheStageStartsFrom) {
+  SimRun r = sim("prefs getHouki 1\nprefs hasHouki 1\nstart Stage1Scene\nframes 1\n"
+                 "expect active NA_Houki yes\nexpect active NA_Jougi no\nexpect prefs hasHouki 1\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  SimRun bad = sim("prefs hasHouki yes\n");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.out.find("whole number"), std::string::npos) << bad.out;
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes the stage scene, data/scenes/Stage1Scene.json, from the stage design (data/design/puzzles.json) and the
+art present under data/art.
+
+usage: tools/scenes/stage.py [--check] [OUT]   (run from anywhere; --check compares instead of writing)
+
+The scene holds the 118 views on the view panel with their pictures, hot spots, lock inputs, pick-ups and use
+targets; the locks' judges; the common UI with the inventory strip and the item detail view; the stage start-up's
+show and hide lists; and the objects kept for the whole run (language, sound effects, music). Pictures not drawn
+yet are labelled placeholders. Components of a game folder that has not landed yet are left out, so the scene
+always loads; their objects are there already.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+from scene_kit import Art, Lists, Node, check_unique  # noqa: E402
+from stage_items import Items  # noqa: E402
+from stage_locks import Locks  # noqa: E402
+from stage_ui import ITEMS, UI  # noqa: E402
+from stage_views import add_hot_spots, build_views  # noqa: E402
+
+STARTUP_FLAGS = ["getHouki", "useHouki", "getJougi", "useJougi", "getPencil", "resetAircon", "usePencil", "getPencilKezuri",
+                 "getWhitePaper", "useWhitePaper", "usePencilKezuri", "getGaban", "useGaban", "getHangaro", "useHangaro",
+                 "getPrepareKey", "usePrepareKey", "getHose", "useHose", "turnOnTheFaucet", "checkHoseSide",
+                 "getFertilizer", "useFertilizer", "getSponge", "useSponge", "getNomiHammer", "useNomiHammer",
+                 "getStatue", "useStatue", "getBattery", "useBattery", "getExitKey", "useExitKey"]
+
+SOUND_NAMES = [
+    "TitleUISound", "TitleCancelSound", "GameUISound", "MoveSound", "MessageSound", "MessageTapSound",
+    "ItemGetSound", "JoinSound", "CorrectSound", "AirconOpenSound", "AirconSound", "DoorNotOpenSound",
+    "AppearSound", "MaskMoveSound", "ResetSound", "HundleSetSound", "DoorOpenSound", "DoorOpen3Sound",
+    "CancelSound", "ChoukokuSound", "WhitePaperSound", "NormalSwitch4Sound", "BoxOpen3Sound", "DoorOpen2Sound",
+    "EnpitsuKezuriSound", "FallItemSound", "HoukiSound", "EnpitsuSound", "TapFaucetOnceSound", "TapFaucetSound",
+    "TapeSetSound", "KakejikuSound", "KeyUseSound", "NormalSwitchSound", "NormalSwitch2Sound", "NormalSwitch3Sound",
+    "NormalSwitch5Sound", "BoxOpenSound", "BoxOpen2Sound", "BoxOpen4Sound", "BoxOpen5Sound", "ObjectSetSound",
+    "ObjectMoveSound",
+]
+
+
+def landed(folder):
+    """Whether a game folder is in the source tree (its components can then be named in the scene)."""
+    return os.path.exists(os.path.join(ROOT, "src", folder, f"register_{os.path.basename(folder)}.cpp"))
+
+
+def kept_objects(data_dir):
+    clips = {n: f"sound/{n}.ogg" for n in SOUND_NAMES if os.path.exists(os.path.join(data_dir, "sound", f"{n}.ogg"))}
+    bgm = "sound/BackGroundMusic.ogg"
+    music = {"BackGroundMusic": bgm} if os.path.exists(os.path.join(data_dir, bgm)) else {}
+    lc = Node("LocalizationController")
+    lc.comp("LocalizationController")
+    se = Node("PlaySE")
+    se.comp("AudioSource")
+    se.comp("PlaySE", **clips)
+    bg = Node("PlayBGM")
+    bg.comp("AudioSource", loop=True)
+    bg.comp("PlayBGM", audioSource1=bg, **music)
+    return [lc, se, bg]
+
+
+def build(data_dir):
+    with open(os.path.join(data_dir, "design", "puzzles.json"), encoding="utf-8") as f:
+        design = json.load(f)
+    art = Art(data_dir)
+    flags, lock_lists = Lists(), Lists()
+
+    views = build_views(design, art)
+    ui = UI(art)
+    ui.build()
+    ui.finish()
+    items = Items(views, ui, flags, art).build()
+    locks = Locks(design, views, items, lock_lists, art, with_components=landed("locks")).build()
+    add_hot_spots(design, views, flags, lock_lists)
+    locks.finish()
+
+    managers = Node("StageManagers")
+    managers.comp("Action")
+    managers.comp("Item")
+    managers.comp("CameraManager", LeftCursor=ui.left, RightCursor=ui.right, UnderCursor=ui.under, UpCursor=ui.up,
+                  ParentPanel=None)
+    managers.comp("FadeCommonUI", MenuButton=ui.menu, HintButton=ui.hint, MemoButton=ui.memo, ScrollView=ui.scroll,
+                  UpCursor=ui.up, UnderCursor=ui.under, LeftCursor=ui.left, RightCursor=ui.right,
+                  UnderPanel=ui.under_panel, InitializePanel=ui.cover)
+    startup = {"InitializePanel": ui.cover, "ENObjects": [], "JPObjects": [], "CTObjects": [], "KRObjects": []}
+    for flag in STARTUP_FLAGS:
+        if flag in flags.show:
+            startup[f"SO_{flag}"] = flags.show[flag]
+        if flag in flags.hide:
+            startup[f"HO_{flag}"] = flags.hide[flag]
+    unknown = (set(flags.show) | set(flags.hide)) - set(STARTUP_FLAGS)
+    if unknown:
+        raise ValueError(f"show/hide lists for flags the stage start-up does not apply: {sorted(unknown)}")
+    startup.update({item: ui.na[item] for item in ITEMS})
+    managers.comp("InitializeStatus", **startup)
+
+    panel = Node("ParentPanel")
+    for v in views.values():
+        panel.add(v.node)
+    managers.find_comp("CameraManager")["ParentPanel"] = panel
+
+    roots = kept_objects(data_dir) + [managers, locks.root, panel, ui.node]
+    check_unique(roots)
+    scene = {"scene": "Stage1Scene", "objects": [r.to_json() for r in roots]}
+    return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "art": art, "design": design}
+
+
+def render(scene):
+    return ("// Generated by tools/scenes/stage.py from data/design/puzzles.json and data/art: do not edit.\n"
+            + json.dumps(scene, ensure_ascii=False, indent=1) + "\n")
+
+
+def main(argv):
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    out = args[0] if args else os.path.join(ROOT, "data", "scenes", "Stage1Scene.json")
+    data_dir = os.path.dirname(os.path.dirname(os.path.abspath(out)))
+    scene, _ = build(data_dir)
+    text = render(scene)
+    if check:
+        with open(out, encoding="utf-8") as f:
+            if f.read() != text:
+                print(f"{out} is not what tools/scenes/stage.py makes; run it again", file=sys.stderr)
+                return 1
+        return 0
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
