@@ -76,6 +76,7 @@ def build(data_dir):
     locks = Locks(design, views, items, lock_lists, art, with_components=landed("locks")).build()
     add_hot_spots(design, views, flags, lock_lists)
     locks.finish()
+    items.finish()
 
     managers = Node("StageManagers")
     managers.comp("Action")

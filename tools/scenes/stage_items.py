@@ -17,6 +17,7 @@ class Items:
     def __init__(self, views, ui, flags, art):
         self.views, self.ui, self.flags, self.art = views, ui, flags, art
         self.targets = {}     # target name -> node (for scripts and checks)
+        self.lists = []       # (component, flag, extra show, extra hide): completed from the flag lists at the end
 
     # -- helpers --
 
@@ -38,11 +39,8 @@ class Items:
         n.props["hitArea"] = True
         fields = dict(EnableCameraPositionName=view, CoverPanel=self.ui.cover_panel, NA_ItemImage=self.ui.na[item],
                       DetailItemImage=[self.ui.detail[item]], ItemImageCloseButton=self.ui.close, ItemName=item)
-        if hide:
-            fields["HideObjects"] = list(hide)
-        if show:
-            fields["ShowObjects"] = list(show)
-        n.comp("TapItemGet", **fields)
+        c = n.comp("TapItemGet", **fields)
+        self.lists.append((c, f"get{item}", list(show), list(hide)))
         self.flags.hides(f"get{item}", n)
         self.targets[n.name] = n
         return n
@@ -54,10 +52,16 @@ class Items:
         return n
 
     def use(self, node, item, flg, pictures=(), item_name=None, sound="", show=(), hide=(), **extra):
-        node.comp("TapItemUse", EnableCameraPositionName=node_view(node), ItemImage=self.ui.selected[item],
-                  ItemName=item if item_name is None else item_name, Flg=flg, PlaySoundName=sound, OpenPositionName="",
-                  HideObjects=list(hide) + [node], ShowObjects=list(show),
-                  **{p.name: p for p in pictures}, **extra)
+        c = node.comp("TapItemUse", EnableCameraPositionName=node_view(node), ItemImage=self.ui.selected[item],
+                      ItemName=item if item_name is None else item_name, Flg=flg, PlaySoundName=sound,
+                      OpenPositionName="", **{p.name: p for p in pictures}, **extra)
+        self.lists.append((c, flg, list(show), list(hide) + [node]))
+
+    def finish(self):
+        """A target's own show and hide lists end the scene where its flag's start-up lists would put it."""
+        for c, flag, show, hide in self.lists:
+            c["ShowObjects"] = unique(self.flags.show.get(flag, []) + show)
+            c["HideObjects"] = unique(self.flags.hide.get(flag, []) + hide)
 
     # -- the fifteen items' places --
 
@@ -71,8 +75,8 @@ class Items:
         t.comp("TapItemUseAndGet", EnableCameraPositionName="1_8", UseItemImage=self.ui.selected["Houki"], UseItemName="Houki",
                GetItemImage=self.ui.na["Jougi"], GetItemName="Jougi", GetItemDetailImage=[self.ui.detail["Jougi"]],
                CoverPanel=self.ui.cover_panel, ItemImageCloseButton=self.ui.close, Flg="useHouki",
-               ShowObjects=[houki[1]], HideObjects=[ruler, t, houki[0], houki[2], houki[3], houki[4]],
                **{p.name: p for p in houki})
+        self.lists.append((t.components[-1], "useHouki", [], [houki[0], houki[2], houki[3], houki[4]]))
         f.shows("useHouki", houki[1])
         f.hides("useHouki", ruler, t)
 
@@ -147,9 +151,9 @@ class Items:
         water5 = self.pic("5_5", "Stage1_5_5_Image_HoseWater")
         flow = self.pic("5_5", "Stage1_5_5_Image_FlowWater")
         faucet = self.views["5_5"].target("Stage1_5_5_Faucet", ["faucet", "handle"], [260, 200], "target", "tap handle")
-        faucet.comp("TapFaucet", EnableCameraPositionName="5_5", isFlowingWater=False, Stage1_5_5_Image_FlowWater=flow,
-                    Stage1_5_4_Image_HoseSet=hose4, Stage1_5_4_Image_HoseSetWater=water4,
-                    ShowObjects=[water5], HideObjects=[hose4])
+        c = faucet.comp("TapFaucet", EnableCameraPositionName="5_5", isFlowingWater=False, Stage1_5_5_Image_FlowWater=flow,
+                        Stage1_5_4_Image_HoseSet=hose4, Stage1_5_4_Image_HoseSetWater=water4)
+        self.lists.append((c, "turnOnTheFaucet", [], []))
         self.targets[faucet.name] = faucet
         t = self.target("5_5", "Hose", "fit the hose to the tap")
         self.hose_shows = [hose5, hose7, hose3, hose4]
@@ -222,11 +226,19 @@ class Items:
         t.comp("TapItemUseAndGet", EnableCameraPositionName="5_13", UseItemImage=self.ui.selected["Pencil"], UseItemName="Pencil",
                GetItemImage=self.ui.na["PencilKezuri"], GetItemName="PencilKezuri",
                GetItemDetailImage=[self.ui.detail["PencilKezuri"]], CoverPanel=self.ui.cover_panel,
-               ItemImageCloseButton=self.ui.close, Flg="usePencil", ShowObjects=[self.shavings],
-               HideObjects=[t, self.pencil_set], Stage1_5_13_Image_PencilSet=self.pencil_set)
+               ItemImageCloseButton=self.ui.close, Flg="usePencil", Stage1_5_13_Image_PencilSet=self.pencil_set)
+        self.lists.append((t.components[-1], "usePencil", [], [self.pencil_set]))
         self.flags.hides("usePencil", t)
         self.targets[t.name] = t
         return t
+
+
+def unique(nodes):
+    out = []
+    for n in nodes:
+        if n not in out:
+            out.append(n)
+    return out
 
 
 def node_view(node):

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Writes data/walkthrough.sim: the simulator script that plays the stage from its start through the 43 steps of
+the step table, in order, as a player would: walking there with the cursors and hot spots, looking at each lock's
+clue, setting dials, pressing buttons, picking items up, selecting them in the strip and using them, with `expect`
+lines after every step (its flag saved, the gate open again, the view where the step leaves the player).
+
+usage: tools/scenes/walkthrough.py [--check] [OUT]
+
+The way between views is searched on the view graph as the game state opens it up (hot spots shown after a flag).
+While the locks are not in the game yet, each lock step saves the lock's flag and the item it gives directly and
+restarts the stage (the script says so where it does it), so the item steps are still played for real.
+"""
+import json
+import os
+import sys
+from collections import deque
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+from stage import landed  # noqa: E402
+
+# Seconds from the solving tap to the end of each opening sequence, with a margin (the sums of their waits).
+LOCK_WAIT = {"OutdoorUnit": 10.5}
+DEFAULT_LOCK_WAIT = 5
+# Where a lock's opening sequence leaves the player, when not on the lock's own view.
+LOCK_END_VIEW = {"BalconyDoor": "8_1", "PencilSharpener": "5_13", "ShowCase": "4_14", "SpongeShelf": "5_17",
+                 "Altar": "6_3", "OutdoorUnit": "2_14"}
+USE_WAIT = {"useHouki": 10, "useJougi": 4, "resetAircon": 7, "usePencil": 6, "useWhitePaper": 1, "usePencilKezuri": 8.5,
+            "useGaban": 3.5, "useHangaro": 1, "usePrepareKey": 4.5, "useHose": 3, "useFertilizer": 5, "useSponge": 9,
+            "useNomiHammer": 11, "useStatue": 5.5, "useBattery": 7.5, "useExitKey": 8}
+USE_END_VIEW = {"resetAircon": "8_2", "usePrepareKey": "7_1", "useFertilizer": "8_6", "useStatue": "6_4",
+                "useBattery": "7_6"}
+PRESS_WAIT = {"BalconyDoor": 0.2, "OutdoorUnit": 0.2}   # a press is taken once the previous one has sprung back
+
+
+class Player:
+    def __init__(self, design, locks_in_game):
+        self.d = design
+        self.real_locks = locks_in_game
+        self.lines = []
+        self.flags = set()
+        self.view = "1_1"
+        self.selected = None
+        self.views = {v["name"]: v for v in design["views"]}
+        self.items = {i["name"]: i for i in design["items"]}
+        self.lock_by_flag = {l["open_flag"]: l for l in design["locks"]}
+
+    def say(self, *lines):
+        self.lines.extend(lines)
+
+    # -- walking --
+
+    def moves(self, view):
+        """(command, destination) pairs open from a view in the current game state."""
+        v = self.views[view]
+        out = [(f"tap {c.capitalize()}Cursor", v[c]) for c in ("left", "right", "under") if v.get(c)]
+        for h in self.d["hotspots"]:
+            if h["from"] != view:
+                continue
+            after = h["shown_after"]
+            if after and (after not in self.flags or (after in self.lock_by_flag and not self.real_locks)):
+                continue
+            out.append((f"tap Stage1_{h['from']}_Move_{h['to']}", h["to"]))
+        return out
+
+    def path(self, start, goal):
+        prev = {start: None}
+        q = deque([start])
+        while q:
+            v = q.popleft()
+            if v == goal:
+                break
+            for cmd, w in self.moves(v):
+                if w not in prev:
+                    prev[w] = (v, cmd)
+                    q.append(w)
+        if goal not in prev:
+            return None
+        cmds, v = [], goal
+        while prev[v]:
+            v, cmd = prev[v]
+            cmds.append(cmd)
+        return list(reversed(cmds))
+
+    def walk(self, goal):
+        if self.view == goal:
+            return
+        cmds = self.path(self.view, goal)
+        if cmds is None:
+            if self.real_locks:
+                raise RuntimeError(f"no way from {self.view} to {goal} with {sorted(self.flags)}")
+            # The way in opens with a lock that is not in the game yet: jump as close as the open ways allow.
+            via = self.views[goal].get("under")
+            while via and self.path(via, goal) is None:
+                via = self.views[via].get("under")
+            via = via or goal
+            self.say(f"goto {via}   # the way in opens with a lock not in the game yet", "frames 1")
+            self.view = via
+            cmds = self.path(via, goal)
+        self.say(*cmds)
+        self.view = goal
+        self.say(f"expect view {goal}")
+
+    # -- items --
+
+    def pick_up(self, item, view):
+        self.walk(view)
+        obj = f"Stage1_{view}_ItemGet_{item}"
+        self.say(f"tap {obj}", f"expect prefs has{item} 1", f"expect prefs get{item} 1", f"expect active NA_{item} yes",
+                 "tap ItemImageCloseButton", f"expect active {obj} no")
+
+    def select(self, item):
+        if self.selected == item:
+            return
+        self.say(f"tap NA_{item}", f"expect active Selected_{item} yes")
+        self.selected = item
+
+    # -- steps --
+
+    def lock(self, lock):
+        name = lock["name"]
+        if not self.real_locks:
+            self.say(f"# The locks are not in the game yet: {name} is saved as opened (with what it gives) and the "
+                     "stage starts again.", f"prefs {lock['open_flag']} 1")
+            if lock.get("gives_item"):
+                item = lock["gives_item"]
+                self.say(f"prefs get{item} 1", f"prefs has{item} 1")
+            self.flags.add(lock["open_flag"])
+            self.restart()
+            if lock.get("gives_item"):
+                self.flags.add("get" + lock["gives_item"])
+                self.say(f"expect active NA_{lock['gives_item']} yes")
+            return
+        for clue in lock["clue_views"]:
+            if self.path(self.view, clue) is not None:
+                self.say(f"# the clue: {clue}")
+                self.walk(clue)
+        self.walk(lock["input_view"])
+        v = lock["input_view"]
+        kind = lock["kind"]
+        inputs = f"Stage1_{v}_Input"
+        if kind in ("dial", "dial_button"):
+            for k, idx in enumerate(lock["answer"]):
+                self.say(*[f"tap {inputs}_{k + 1}"] * idx)
+            if kind == "dial_button":
+                self.say(f"tap Stage1_{v}_Button", "wait 0.2")
+        elif kind in ("sequence", "entry"):
+            by_div = {inp["button_div"]: k + 1 for k, inp in enumerate(lock["inputs"])}
+            for div in lock["answer"]:
+                self.say(f"tap {inputs}_{by_div[div]}")
+                if kind == "sequence" or name in PRESS_WAIT:
+                    self.say(f"wait {PRESS_WAIT.get(name, 0.25)}")
+        elif kind == "swap":
+            order = list(lock["start_order"])
+            for p, want in enumerate(lock["answer"]):
+                if order[p] != want:
+                    q = order.index(want)
+                    self.say(f"tap {inputs}_{order[p]}", "wait 0.3", f"tap {inputs}_{want}", "wait 0.3")
+                    order[p], order[q] = order[q], order[p]
+        elif kind == "arrow":
+            for a, b in lock["answer"]:
+                self.say(f"tap {inputs}_{a}", f"tap {inputs}_{b}")
+        self.say(f"wait {LOCK_WAIT.get(name, DEFAULT_LOCK_WAIT)}")
+        self.flags.add(lock["open_flag"])
+        self.view = LOCK_END_VIEW.get(name, v)
+        self.say(f"expect prefs {lock['open_flag']} 1", "expect gate onGoingEvent no", f"expect view {self.view}")
+        if lock.get("gives_item"):
+            item = lock["gives_item"]
+            self.pick_up(item, self.items[item]["pickup_view"])
+            self.flags.add("get" + item)
+
+    def use(self, flag):
+        item, use = next((i, u) for i in self.d["items"] for u in i["uses"] if u["key"] == flag)
+        if use.get("shown_after") in self.lock_by_flag and not self.real_locks:
+            # The target lies on a lock's opened picture, which only the lock shows.
+            got = use.get("get_item")
+            self.say(f"# The target appears when {self.lock_by_flag[use['shown_after']]['name']} opens, and the locks are "
+                     "not in the game yet: the use is saved and the stage starts again.",
+                     f"prefs {flag} 1", f"prefs has{item['name']} 0", *([f"prefs get{got} 1", f"prefs has{got} 1"] if got else []))
+            self.flags.add(flag)
+            self.restart()
+            if got:
+                self.flags.add("get" + got)
+                self.say(f"expect active NA_{got} yes", f"expect active NA_{item['name']} no")
+            return
+        self.select(item["name"])
+        self.walk(use["view"])
+        self.say(f"tap Stage1_{use['view']}_Use_{item['name']}", f"wait {USE_WAIT[flag]}")
+        self.flags.add(flag)
+        if flag == "useExitKey":
+            self.say("expect prefs isClearedStage1 1", "expect prefs isGoingOnGame 0", f"expect prefs {flag} 1")
+            if os.path.exists(os.path.join(ROOT, "data", "scenes", "EndingScene.json")):
+                self.say("expect scene EndingScene")
+            return
+        if use.get("consumes", True):
+            self.selected = None
+            self.say(f"expect prefs has{item['name']} 0")
+        self.view = USE_END_VIEW.get(flag, use["view"])
+        self.say(f"expect prefs {flag} 1", "expect gate onGoingEvent no", f"expect view {self.view}")
+        got = use.get("get_item")
+        if got:
+            self.say(f"expect prefs has{got} 1", f"expect active NA_{got} yes", "tap ItemImageCloseButton")
+            self.flags.add("get" + got)
+        if flag == "useNomiHammer":
+            self.pick_up("Statue", "7_10")
+            self.flags.add("getStatue")
+
+    def restart(self):
+        self.say("restart", "wait 3", "expect view 1_1")
+        self.view, self.selected = "1_1", None
+
+    def step(self, s):
+        flag = s["flag"]
+        self.say("", f"# Step {s['row']} (hint step {s['step']}): {s['task']}")
+        if flag in self.lock_by_flag:
+            self.lock(self.lock_by_flag[flag])
+        elif flag == "checkHoseSide":
+            self.walk("5_6")
+            self.flags.add(flag)
+            self.say(f"expect prefs {flag} 1")
+        elif flag == "checkStoneStatue":
+            self.walk("6_6")
+            self.flags.add(flag)
+            self.say(f"expect prefs {flag} 1")
+        elif flag == "turnOnTheFaucet":
+            self.walk("5_5")
+            self.say("tap Stage1_5_5_Faucet", "wait 6")
+            self.flags.add(flag)
+            self.view = "5_4"
+            self.say(f"expect prefs {flag} 1", "expect gate onGoingEvent no", "expect view 5_4")
+        else:
+            self.use(flag)
+
+    def play(self):
+        self.say("# Plays Eight Rooms' stage through its 43 steps in the order of the step table.",
+                 "# Generated by tools/scenes/walkthrough.py from data/design/puzzles.json: do not edit.",
+                 "start Stage1Scene", "wait 3", "expect view 1_1", "expect gate onGoingEvent no")
+        for s in self.d["steps"]:
+            self.step(s)
+        return "\n".join(self.lines) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    out = args[0] if args else os.path.join(ROOT, "data", "walkthrough.sim")
+    with open(os.path.join(ROOT, "data", "design", "puzzles.json"), encoding="utf-8") as f:
+        design = json.load(f)
+    text = Player(design, landed("locks")).play()
+    if check:
+        with open(out, encoding="utf-8") as f:
+            if f.read() != text:
+                print(f"{out} is not what tools/scenes/walkthrough.py makes; run it again", file=sys.stderr)
+                return 1
+        return 0
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
