@@ -12,6 +12,7 @@ always loads; their objects are there already.
 """
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,6 +22,7 @@ sys.path.insert(0, HERE)
 from scene_kit import Art, Lists, Node, check_unique  # noqa: E402
 from stage_items import Items  # noqa: E402
 from stage_locks import Locks  # noqa: E402
+from stage_text import Text, lettering_path  # noqa: E402
 from stage_ui import ITEMS, UI  # noqa: E402
 from stage_views import add_hot_spots, build_views  # noqa: E402
 
@@ -45,6 +47,28 @@ SOUND_NAMES = [
 def landed(folder):
     """Whether a game folder is in the source tree (its components can then be named in the scene)."""
     return os.path.exists(os.path.join(ROOT, "src", folder, f"register_{os.path.basename(folder)}.cpp"))
+
+
+REGISTERED = re.compile(r'(?:TypeBuilder<\w+>|TapTargetType<\w+>)\s*(?:\w+\s*)?\(\s*"(\w+)"')
+
+
+def registered_types():
+    """Component type names registered in the game's source (a scene may only name these)."""
+    names = set()
+    for d, _, files in os.walk(os.path.join(ROOT, "src")):
+        for f in files:
+            if f.endswith(".cpp"):
+                with open(os.path.join(d, f), encoding="utf-8") as src:
+                    names.update(REGISTERED.findall(src.read()))
+    return names
+
+
+def available(folder):
+    """A check for component types: registered by name in the source, or belonging to a folder that has landed
+    (whose types may be registered from a table)."""
+    names = registered_types()
+    whole = landed(folder)
+    return lambda type_name: whole or type_name in names
 
 
 def kept_objects(data_dir):
@@ -74,6 +98,7 @@ def build(data_dir):
     ui.finish()
     items = Items(views, ui, flags, art).build()
     locks = Locks(design, views, items, lock_lists, art, with_components=landed("locks")).build()
+    text = Text(design, views, ui, flags, art, available("text")).build(lettering_path(HERE))
     add_hot_spots(design, views, flags, lock_lists)
     locks.finish()
     items.finish()
@@ -86,7 +111,7 @@ def build(data_dir):
     managers.comp("FadeCommonUI", MenuButton=ui.menu, HintButton=ui.hint, MemoButton=ui.memo, ScrollView=ui.scroll,
                   UpCursor=ui.up, UnderCursor=ui.under, LeftCursor=ui.left, RightCursor=ui.right,
                   UnderPanel=ui.under_panel, InitializePanel=ui.cover)
-    startup = {"InitializePanel": ui.cover, "ENObjects": [], "JPObjects": [], "CTObjects": [], "KRObjects": []}
+    startup = {"InitializePanel": ui.cover, **text.language_objects}
     for flag in STARTUP_FLAGS:
         if flag in flags.show:
             startup[f"SO_{flag}"] = flags.show[flag]
@@ -106,7 +131,8 @@ def build(data_dir):
     roots = kept_objects(data_dir) + [managers, locks.root, panel, ui.node]
     check_unique(roots)
     scene = {"scene": "Stage1Scene", "objects": [r.to_json() for r in roots]}
-    return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "art": art, "design": design}
+    return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "text": text, "art": art,
+                   "design": design}
 
 
 def render(scene):

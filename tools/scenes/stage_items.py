@@ -95,7 +95,6 @@ class Items:
         p1, p2 = self.pic("8_3", "Stage1_8_3_Image_Pencil1"), self.pic("8_3", "Stage1_8_3_Image_Pencil2")
         t = self.target("8_3", "Pencil", "push the pencil into the pinhole")
         self.use(t, "Pencil", "resetAircon", [p1, p2, error, reset], item_name="", show=[reset], hide=[p1, p2, error])
-        self.error_remark_hides = [error, p1, p2, t]
         f.shows("resetAircon", reset)
         f.hides("resetAircon", error, p1, p2, t)
 
