@@ -22,6 +22,7 @@ sys.path.insert(0, HERE)
 from scene_kit import Art, Lists, Node, check_unique  # noqa: E402
 from stage_items import Items  # noqa: E402
 from stage_locks import Locks  # noqa: E402
+from stage_panels import Panels  # noqa: E402
 from stage_text import Text, lettering_path  # noqa: E402
 from stage_ui import ITEMS, UI  # noqa: E402
 from stage_views import add_hot_spots, build_views  # noqa: E402
@@ -99,6 +100,9 @@ def build(data_dir):
     items = Items(views, ui, flags, art).build()
     locks = Locks(design, views, items, lock_lists, art, with_components=landed("locks")).build()
     text = Text(design, views, ui, flags, art, available("text")).build(lettering_path(HERE))
+    menus, hints = available("menus"), available("hints")
+    panels = Panels(design, ui, text, art, lambda t: menus(t) or hints(t)).build()
+    ui.finish()
     add_hot_spots(design, views, flags, lock_lists)
     locks.finish()
     items.finish()
@@ -131,7 +135,7 @@ def build(data_dir):
     roots = kept_objects(data_dir) + [managers, locks.root, panel, ui.node]
     check_unique(roots)
     scene = {"scene": "Stage1Scene", "objects": [r.to_json() for r in roots]}
-    return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "text": text, "art": art,
+    return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "text": text, "panels": panels, "art": art,
                    "design": design}
 
 

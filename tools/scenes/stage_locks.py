@@ -261,6 +261,7 @@ class Locks:
         else:
             pushed = view.piece(f"Stage1_{view.name}_ButtonOn", ["button"], size, "picture", role="ButtonOn", at=centre)
             self.comp(b, lock["button_class"], EnableCameraPositionName=view.name, ButtonOn=pushed, JudgeKeyBoxObject=j)
+        self.lists.hides(lock["name"], b)   # an open box needs no button: it would only click
         self.extra[lock["name"]] = {"button": b}
 
     def pressed(self, view, node):

@@ -22,13 +22,15 @@ class Text:
 
     def build(self, lettering_file):
         with open(lettering_file, encoding="utf-8") as f:
-            lettering = json.load(f)["labels"]
+            data = json.load(f)
+        lettering, self.ui_words = data["labels"], data["ui"]
         for lab in lettering:
             v = self.views[lab["view"]]
-            centre, size, _ = v.place([lab["spot"]], lab["size"], lab["at"])
+            centre, size, drawn = v.place([lab["spot"]], lab["size"], lab["at"])
+            backing = {} if drawn or "backing" not in lab else {"image": {"file": "", "color": lab["backing"]}}
             for lang, code, field in LANGS:
                 n = v.add(Node(f"Stage1_{lab['view']}_{lab['name']}_{code}", active=False, position=centre + [0], size=size,
-                               label={"text": lab[lang], "size": lab["font"], "color": lab["colour"]}))
+                               label={"text": lab[lang], "size": lab["font"], "color": lab["colour"]}, **backing))
                 self.language_objects[field].append(n)
         self.build_remarks()
         self.build_board()
@@ -70,8 +72,9 @@ class Text:
         names = {i["name"]: i["en"] for i in self.d["items"]}
         fields = {"targetTableName": "ItemTable"}
         for item, en in names.items():
-            n = self.ui.detail[item].add(Node(f"O_{item}", position=[0, -450, 0], size=[800, 80],
-                                              label={"text": en, "size": 48, "color": [1, 1, 1, 1]}))
+            n = self.ui.detail[item].add(Node(f"O_{item}", position=[0, -460, 0], size=[520, 76],
+                                              image={"file": "", "color": [0.1, 0.08, 0.1, 0.8]},
+                                              label={"text": en, "size": 44, "color": [1, 1, 1, 1]}))
             fields[f"O_{item}"] = n
         holder = self.ui.node.add(Node("ShowItemName"))
         self.comp(holder, "ShowItemName", **fields)

@@ -44,6 +44,8 @@ class UI:
 
     def build(self):
         u = self.node
+        bar = self.art.file("ui/top_bar.svg")
+        u.add(Node("TopBar", position=[0, 890], size=[1080, 140], image=bar or {"file": "", "color": [0.2, 0.17, 0.15, 1]}))
         self.menu = self.button("MenuButton", [-440, 890], [140, 120], "menu_button", "Menu")
         self.hint = self.button("HintButton", [440, 890], [140, 120], "hint_button", "Hint")
         self.memo = self.button("MemoButton", [290, 890], [140, 120], "memo_button", "Memo")
@@ -59,11 +61,14 @@ class UI:
         return u
 
     def finish(self):
-        """The cover comes last so that it lies over everything while the stage starts."""
-        cover = self.art.file("ui/cover.svg")
-        self.cover = self.node.add(Node("InitializePanel", active=False, size=[1080, 1920],
-                                        image={"file": cover or "", "color": [0.05, 0.05, 0.07, 1]}))
-        return self.cover
+        """The cover is drawn last so that it lies over everything while the stage starts."""
+        if getattr(self, "cover", None) is None:
+            cover = self.art.file("ui/cover.svg")
+            self.cover = Node("InitializePanel", active=False, size=[1080, 1920],
+                              image={"file": cover or "", "color": [0.05, 0.05, 0.07, 1]})
+        if self.cover in self.node.children:
+            self.node.children.remove(self.cover)
+        return self.node.add(self.cover)
 
     # -- the detail view: a dim cover over the scene holding the large item pictures and their buttons --
 

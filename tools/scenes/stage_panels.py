@@ -1,0 +1,173 @@
+"""The stage's overlay panels: the menu with the sound switches, the memo pad, the bug report and the hint panel
+with a picture for each of its 79 entries.
+
+A hint entry's picture is the view it sends the player to (the first hint: where the clue is; the second: the clue
+again, closer; the answer: the lock itself), drawn small from the view's own picture. Panel texts that differ by
+language are language objects; everything else is pictures.
+"""
+from scene_kit import Node, placeholder
+from stage_text import LANGS
+
+ENTRY_PICTURE = (480, 640)
+
+
+class Panels:
+    def __init__(self, design, ui, text, art, on):
+        self.d, self.ui, self.text, self.art, self.on = design, ui, text, art, on
+
+    def comp(self, node, type_name, **fields):
+        if self.on(type_name):
+            node.comp(type_name, **fields)
+            return True
+        return False
+
+    def picture(self, name, rel, pos, size, text, active=True, parent=None, button=None):
+        pic = self.art.file(rel)
+        look = {"image": pic} if pic else placeholder("ui", text, 30)
+        n = Node(name, active=active, position=pos, size=size, **look)
+        if button is not None:
+            n.props["button"] = button
+        return (parent or self.ui.node).add(n)
+
+    def panel(self, name, size):
+        """A panel over the stage: a dim layer over the whole screen (it takes the taps meant for what lies under it)
+        holding the panel's frame, on which everything else of the panel is placed."""
+        dim = self.ui.node.add(Node(name, active=False, position=[0, 0], size=[1080, 1920],
+                                    image={"file": "", "color": [0.02, 0.02, 0.05, 0.55]}))
+        self.picture(f"{name}_Frame", "ui/panel.svg", [0, 100], size, "", parent=dim)
+        return dim, dim.children[-1]
+
+    def words(self, parent, name, key, pos, size, font=40, colour=(0.15, 0.12, 0.1, 1)):
+        """One label per language for a panel text; the stage start-up shows the current language's."""
+        group = parent.add(Node(name, active=True, position=pos))
+        for lang, code, field in LANGS:
+            n = group.add(Node(f"{name}_{code}", active=False, position=[0, 0, 0], size=list(size),
+                               label={"text": self.text.ui_words[key][lang], "size": font, "color": list(colour)}))
+            self.text.language_objects[field].append(n)
+        return group
+
+    def build(self):
+        self.build_menu()
+        self.build_memo()
+        self.build_report()
+        self.build_hints()
+        return self
+
+    # -- menu: sound switches, bug report, close --
+
+    def build_menu(self):
+        ui = self.ui
+        self.menu, m = self.panel("MenuPanel", [900, 1000])
+        self.menu.comp("VolumeControl")
+        vc = self.menu.path
+        se = self.picture("SoundEffectSwitch", "ui/panel_small.svg", [-200, 200], [240, 240], "", parent=m,
+                          button={"onClick": [{"call": "VolumeControl.VolumeChange", "object": vc}]})
+        bgm = self.picture("MusicSwitch", "ui/panel_small.svg", [200, 200], [240, 240], "", parent=m,
+                           button={"onClick": [{"call": "VolumeControl.BGMVolumeChange", "object": vc}]})
+        self.se_on = self.picture("SE_On", "ui/se_on.svg", [0, 0], [180, 180], "sound on", parent=se)
+        self.se_off = self.picture("SE_Off", "ui/se_off.svg", [0, 0], [180, 180], "sound off", False, parent=se)
+        self.bgm_on = self.picture("BGM_On", "ui/bgm_on.svg", [0, 0], [180, 180], "music on", parent=bgm)
+        self.bgm_off = self.picture("BGM_Off", "ui/bgm_off.svg", [0, 0], [180, 180], "music off", False, parent=bgm)
+        self.menu.find_comp("VolumeControl").update(SE_ON=self.se_on, SE_OFF=self.se_off, BGM_ON=self.bgm_on, BGM_OFF=self.bgm_off)
+        self.report_button = self.picture("ReportButton", "ui/button_report.svg", [0, -120], [200, 200], "report", parent=m,
+                                          button=True)
+        self.menu_close = self.picture("MenuCloseButton", "ui/button_close.svg", [380, 430], [120, 120], "×", parent=m)
+        if self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu):
+            self.menu_close.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick"}]}
+        ui.menu.props["button"] = True
+        self.comp(ui.menu, "ShowMenuPanel", MenuPanel=self.menu, BGM_On=self.bgm_on, BGM_Off=self.bgm_off, SE_On=self.se_on,
+                  SE_Off=self.se_off)
+
+    # -- memo: a drawing surface --
+
+    def build_memo(self):
+        self.memo, frame = self.panel("Memo", [1000, 1300])
+        canvas = frame.add(Node("MemoCanvas", active=False, position=[0, -40], size=[900, 1100],
+                                image={"file": "", "color": [1, 0.99, 0.95, 1]}))
+        canvas.props["canvas"] = True
+        close = self.picture("MemoCloseButton", "ui/button_close.svg", [430, 580], [120, 120], "×", parent=frame)
+        if self.comp(close, "CloseMemoPanel", Memo=self.memo, MemoCanvas=canvas):
+            close.props["button"] = {"onClick": [{"call": "CloseMemoPanel.OnClick"}]}
+        self.comp(self.ui.memo, "ShowMemoPanel", MemoCanvas=canvas, Memo=self.memo)
+
+    # -- bug report: explanation, text input, send; thanks or error --
+
+    def build_report(self):
+        panel, r = self.panel("ReportPanel", [900, 1100])
+        conf = self.words(r, "Confirmation", "ReportConfirmation", [0, 380], [780, 220], 38)
+        inp = r.add(Node("ReportInput", position=[0, 20], size=[780, 420], image={"file": "", "color": [1, 1, 1, 1]},
+                         label={"text": "", "size": 36, "color": [0.1, 0.1, 0.1, 1], "align": "left"}))
+        inp.props["inputField"] = True
+        send = self.picture("SendButton", "ui/button_send.svg", [0, -330], [220, 140], "send", parent=r)
+        thanks = self.words(r, "ReportThanks", "ReportThanks", [0, 100], [780, 200], 44)
+        error = self.words(r, "ReportError", "ReportError", [0, 100], [780, 200], 44)
+        thanks.props["active"] = error.props["active"] = False
+        close = self.picture("CloseReportButton", "ui/button_close.svg", [380, 480], [120, 120], "×", parent=r)
+        if self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
+                     SendButton=send, CloseReportButton=close):
+            send.props["button"] = {"onClick": [{"call": "ReportBugs.OnClick"}]}
+        if self.comp(close, "CloseReportPanelButton", ReportPanel=panel, ReportError=error, ReportThanks=thanks):
+            close.props["button"] = {"onClick": [{"call": "CloseReportPanelButton.OnClick"}]}
+        self.comp(self.report_button, "ShowReportPanel", ReportPanel=panel, MenuPanel=self.menu, Confirmation=conf,
+                  ReportInput=inp, SendButton=send)
+        self.report = panel
+
+    # -- hints: three entry buttons, an entry's text and picture, back, close, network error --
+
+    def entry_view(self, step, entry):
+        """The view an entry's picture shows."""
+        flag = step["flag"]
+        lock = next((l for l in self.d["locks"] if l["open_flag"] == flag), None)
+        if lock:
+            if entry.startswith("A"):
+                return lock["input_view"]
+            clues = lock["clue_views"]
+            return clues[-1] if entry.endswith("_2") else clues[0]
+        fixed = {"checkHoseSide": "5_6", "checkStoneStatue": "6_6", "turnOnTheFaucet": "5_5"}
+        if flag in fixed:
+            return fixed[flag]
+        use = next(u for i in self.d["items"] for u in i["uses"] if u["key"] == flag)
+        return use["view"]
+
+    def build_hints(self):
+        panel, h = self.panel("HintPanel", [960, 1400])
+        guidance = self.words(h, "HintGuidanceText", "HintGuidance", [0, 420], [820, 260], 42)
+        guidance.props["active"] = False
+        buttons = []
+        for i, (name, art) in enumerate((("Hint1Button", "hint_entry_1"), ("Hint2Button", "hint_entry_2"),
+                                         ("AnswerButton", "hint_entry_answer"))):
+            b = self.picture(name, f"ui/{art}.svg", [-300 + 300 * i, -420], [240, 200], name.replace("Button", ""),
+                             active=False, parent=h, button=True)
+            buttons.append(b)
+        text = h.add(Node("HintText", active=False, position=[0, -330], size=[860, 300],
+                          label={"text": "", "size": 36, "color": [0.12, 0.1, 0.1, 1], "align": "left"}))
+        back = self.picture("HintBackButton", "ui/button_back.svg", [-380, 600], [120, 120], "back", False, parent=h)
+        close = self.picture("HintCloseButton", "ui/button_close.svg", [380, 600], [120, 120], "×", parent=h)
+        error = self.words(h, "HintError", "HintError", [0, 0], [820, 200], 44)
+        error.props["active"] = False
+        pictures = {}
+        for step in self.d["steps"]:
+            for e in step["entries"]:
+                v = self.entry_view(step, e)
+                rel = f"views/{v}.svg"
+                pic = self.art.file(rel)
+                look = {"image": pic} if pic else placeholder("view", f"{v}", 40)
+                pictures[e] = h.add(Node(f"HintPicture_{e}", active=False, position=[0, 150], size=list(ENTRY_PICTURE), **look))
+        ui = self.ui
+        show_hint = ui.node.add(Node("ShowHint"))
+        rewards = ui.node.add(Node("RewardAds"))
+        self.comp(ui.hint, "ShowHintPanel", HintPanel=panel, HintGuidanceText=guidance, Hint1Button=buttons[0],
+                  Hint2Button=buttons[1], AnswerButton=buttons[2])
+        ui.hint.props["button"] = True
+        self.comp(show_hint, "ShowHint", targetTableName="HintTable", HintText=text, HintButton=ui.hint,
+                  HintGuidanceText=guidance, Hint1Button=buttons[0], Hint2Button=buttons[1], AnswerButton=buttons[2],
+                  HintBackButton=back, HintError=error, **pictures)
+        for n, b in enumerate(buttons, start=1):
+            if self.comp(b, "TapHintButton", ShowHintPanel=ui.hint, RewardAds=rewards, ShowHint=show_hint, HintButtonNum=n):
+                b.props["button"] = {"onClick": [{"call": "TapHintButton.OnClick"}]}
+        if self.comp(back, "HintBack", HintButton=ui.hint, HintText=text, HintBackButton=back, HintGuidanceText=guidance):
+            back.props["button"] = {"onClick": [{"call": "HintBack.PushHintBackButton"}]}
+        if self.comp(close, "CloseHintPanel", HintPanel=panel, HintText=text, HintGuidanceText=guidance, HintBackButton=back,
+                     HintError=error):
+            close.props["button"] = {"onClick": [{"call": "CloseHintPanel.OnClick"}]}
+        self.hint_panel, self.hint_frame, self.hint_pictures = panel, h, pictures
