@@ -6,6 +6,9 @@ lines after every step (its flag saved, the gate open again, the view where the 
 
 usage: tools/scenes/walkthrough.py [--check] [OUT]
 
+It also writes tests/scripts/stage_restore.sim: the same play, quitting and continuing after every step and checking
+that what the step changed comes back as saved (the start-up's flag lists, the locks' opened states, the strip).
+
 The way between views is searched on the view graph as the game state opens it up (hot spots shown after a flag).
 While the locks are not in the game yet, each lock step saves the lock's flag and the item it gives directly and
 restarts the stage (the script says so where it does it), so the item steps are still played for real.
@@ -19,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+import stage  # noqa: E402
 from stage import landed  # noqa: E402
 
 # Seconds from the solving tap to the end of each opening sequence, with a margin (the sums of their waits).
@@ -35,10 +39,54 @@ USE_END_VIEW = {"resetAircon": "8_2", "usePrepareKey": "7_1", "useFertilizer": "
 PRESS_WAIT = {"BalconyDoor": 0.2, "OutdoorUnit": 0.2}   # a press is taken once the previous one has sprung back
 
 
+class Restore:
+    """What a restarted stage must show of the objects a step changed: the scene's own start states, then the start-up's
+    flag lists in their order, then the open locks' lists (the judges start after the start-up)."""
+
+    def __init__(self, model):
+        self.flag_lists = model["items"].flags
+        self.lock_lists = model["locks"].lists
+        self.design = model["design"]
+        self.sponge = model["locks"].extra.get("SpongeShelf")
+
+    def touched(self, key):
+        lists = self.lock_lists if key in {l["name"] for l in self.design["locks"]} else self.flag_lists
+        return lists.show.get(key, []) + lists.hide.get(key, [])
+
+    def expected(self, flags):
+        state = {}
+        for flag in stage.STARTUP_FLAGS:
+            if flag in flags:
+                state.update({id(n): True for n in self.flag_lists.show.get(flag, [])})
+                state.update({id(n): False for n in self.flag_lists.hide.get(flag, [])})
+        for lock in self.design["locks"]:
+            if lock["open_flag"] in flags:
+                state.update({id(n): True for n in self.lock_lists.show.get(lock["name"], [])})
+                state.update({id(n): False for n in self.lock_lists.hide.get(lock["name"], [])})
+        return state
+
+    def lines(self, keys, flags):
+        state = self.expected(flags)
+        out, seen = [], set()
+        for key in keys:
+            for n in self.touched(key):
+                if n.name in seen:
+                    continue
+                seen.add(n.name)
+                shown, m = True, n
+                while m is not None:
+                    shown = shown and state.get(id(m), m.props.get("active", True) is not False)
+                    m = m.parent
+                out.append(f"expect active {n.name} {'yes' if shown else 'no'}")
+        return out
+
+
 class Player:
-    def __init__(self, design, locks_in_game):
+    def __init__(self, design, locks_in_game, restore=None):
         self.d = design
         self.real_locks = locks_in_game
+        self.restore = restore
+        self.held = set()
         self.lines = []
         self.flags = set()
         self.view = "1_1"
@@ -110,6 +158,7 @@ class Player:
         obj = f"Stage1_{view}_ItemGet_{item}"
         self.say(f"tap {obj}", f"expect prefs has{item} 1", f"expect prefs get{item} 1", f"expect active NA_{item} yes",
                  "tap ItemImageCloseButton", f"expect active {obj} no")
+        self.held.add(item)
 
     def select(self, item):
         if self.selected == item:
@@ -196,6 +245,7 @@ class Player:
             return
         if use.get("consumes", True):
             self.selected = None
+            self.held.discard(item["name"])
             self.say(f"expect prefs has{item['name']} 0")
         self.view = USE_END_VIEW.get(flag, use["view"])
         self.say(f"expect prefs {flag} 1", "expect gate onGoingEvent no", f"expect view {self.view}")
@@ -203,6 +253,7 @@ class Player:
         if got:
             self.say(f"expect prefs has{got} 1", f"expect active NA_{got} yes", "tap ItemImageCloseButton")
             self.flags.add("get" + got)
+            self.held.add(got)
         if flag == "useNomiHammer":
             self.pick_up("Statue", "7_10")
             self.flags.add("getStatue")
@@ -211,7 +262,22 @@ class Player:
         self.say("restart", "wait 3", "expect view 1_1")
         self.view, self.selected = "1_1", None
 
+    def check_restart(self, s, before):
+        """Quits and continues: the stage comes back as the saved flags say, the held items in the strip."""
+        if not self.restore or s["flag"] == "useExitKey":
+            return
+        new = sorted(self.flags - before)
+        keys = [self.lock_by_flag[f]["name"] if f in self.lock_by_flag else f for f in new]
+        self.say(f"# quit and continue: what step {s['row']} changed is restored")
+        self.restart()
+        self.say(*self.restore.lines(keys, self.flags), *[f"expect active NA_{i} yes" for i in sorted(self.held)])
+
     def step(self, s):
+        before = set(self.flags)
+        self.do_step(s)
+        self.check_restart(s, before)
+
+    def do_step(self, s):
         flag = s["flag"]
         self.say("", f"# Step {s['row']} (hint step {s['step']}): {s['task']}")
         if flag in self.lock_by_flag:
@@ -234,8 +300,10 @@ class Player:
             self.use(flag)
 
     def play(self):
-        self.say("# Plays Eight Rooms' stage through its 43 steps in the order of the step table.",
-                 "# Generated by tools/scenes/walkthrough.py from data/design/puzzles.json: do not edit.",
+        what = ("# Plays Eight Rooms' stage through its 43 steps in the order of the step table."
+                if not self.restore else
+                "# Plays the stage's 43 steps, quitting and continuing after each: the scene must come back as saved.")
+        self.say(what, "# Generated by tools/scenes/walkthrough.py from data/design/puzzles.json: do not edit.",
                  "start Stage1Scene", "wait 3", "expect view 1_1", "expect gate onGoingEvent no",
                  "expect active Stage1_1_1_DoorPlate_EN yes")
         for s in self.d["steps"]:
@@ -249,15 +317,19 @@ def main(argv):
     out = args[0] if args else os.path.join(ROOT, "data", "walkthrough.sim")
     with open(os.path.join(ROOT, "data", "design", "puzzles.json"), encoding="utf-8") as f:
         design = json.load(f)
-    text = Player(design, landed("locks")).play()
-    if check:
-        with open(out, encoding="utf-8") as f:
-            if f.read() != text:
-                print(f"{out} is not what tools/scenes/walkthrough.py makes; run it again", file=sys.stderr)
-                return 1
-        return 0
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(text)
+    _, model = stage.build(os.path.join(ROOT, "data"))
+    outputs = {out: Player(design, landed("locks")).play(),
+               os.path.join(ROOT, "tests", "scripts", "stage_restore.sim"):
+                   Player(design, landed("locks"), Restore(model)).play()}
+    for path, text in outputs.items():
+        if check:
+            with open(path, encoding="utf-8") as f:
+                if f.read() != text:
+                    print(f"{path} is not what tools/scenes/walkthrough.py makes; run it again", file=sys.stderr)
+                    return 1
+            continue
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
     return 0
 
 
