@@ -28,7 +28,7 @@ class Items:
             size = self.art.size(rel) or [300, 260]
             if size == [1080, 1440]:
                 return v.layer(name, active, parent)
-            return v.piece(name, [], [300, 260], "picture", active, parent, at=MOVING[name])
+            return v.piece(name, [f"Image_{name.split('Image_')[1]}"], [300, 260], "picture", active, parent, at=MOVING[name])
         return v.layer(name, active, parent)
 
     def pickup(self, view, item, parent=None, active=True, hide=(), show=()):
@@ -108,7 +108,7 @@ class Items:
         paper = self.pic("4_4", "Stage1_4_4_Image_WhitePaperSet")
         rubbing = self.pic("4_4", "Stage1_4_4_Image_WhitePaperPencil")
         pencil = self.pic("4_4", "Stage1_4_4_Image_Pencil")
-        kezuri = self.target("4_4", "PencilKezuri", "rub with the sharpened pencil", active=False, spot="target_WhitePaper")
+        kezuri = self.target("4_4", "PencilKezuri", "rub with the sharpened pencil", active=False, spot="target_PencilKezuri")
         t = self.target("4_4", "WhitePaper", "lay the paper on the plaque")
         self.use(t, "WhitePaper", "useWhitePaper", sound="WhitePaperSound", show=[paper, kezuri])
         self.use(kezuri, "PencilKezuri", "usePencilKezuri", [pencil, paper, rubbing], show=[rubbing], hide=[paper, pencil])
@@ -143,11 +143,11 @@ class Items:
 
         # 5_5: the hose on the wall tap, laid along the floor into the basin; the faucet handle beside it.
         hose5 = self.pic("5_5", "Stage1_5_5_Image_HoseSet")
-        hose7 = self.pic("5_7", "Stage1_5_7_Image_Hose")
-        hose3 = self.pic("5_3", "Stage1_5_3_Image_Hose")
+        hose7 = self.pic("5_7", "Stage1_5_7_Image_HoseSet")
+        hose3 = self.pic("5_3", "Stage1_5_3_Image_HoseSet")
         hose4 = self.pic("5_4", "Stage1_5_4_Image_HoseSet")
         water4 = self.pic("5_4", "Stage1_5_4_Image_HoseSetWater")
-        water5 = self.pic("5_5", "Stage1_5_5_Image_HoseWater")
+        water5 = self.pic("5_5", "Stage1_5_5_Image_HoseSetWater")
         flow = self.pic("5_5", "Stage1_5_5_Image_FlowWater")
         faucet = self.views["5_5"].target("Stage1_5_5_Faucet", ["faucet", "handle"], [260, 200], "target", "tap handle")
         c = faucet.comp("TapFaucet", EnableCameraPositionName="5_5", isFlowingWater=False, Stage1_5_5_Image_FlowWater=flow,
@@ -178,18 +178,17 @@ class Items:
         f.shows("useSponge", clean)
         f.hides("useSponge", sponge, t)
 
-        # 7_10: chisel and hammer carve the owl out of the stone block; then the owl is taken.
+        # 7_10: chisel and hammer carve the owl out of the stone block (a layer over the bare stand); then the
+        # owl is taken.
         stone = self.pic("7_10", "Stage1_7_10_Image_Stone", active=True)
-        empty = self.pic("7_10", "Stage1_7_10_Image_EmptyStand")
         tools = [self.pic("7_10", n) for n in ("Stage1_7_10_Image_Nomi1", "Stage1_7_10_Image_Hammer1", "Stage1_7_10_Image_Nomi2",
                                                "Stage1_7_10_Image_Hammer2")]
         owl = self.pic("7_10", "Stage1_7_10_Image_Statue")
         t = self.target("7_10", "NomiHammer", "carve the stone block", spot="target_NomiHammer")
-        statue = self.pickup("7_10", "Statue", active=False, hide=[owl], show=[empty])
+        statue = self.pickup("7_10", "Statue", active=False, hide=[owl])
         self.use(t, "NomiHammer", "useNomiHammer", tools + [owl], show=[owl, statue], hide=[stone] + tools)
         f.shows("useNomiHammer", owl, statue)
         f.hides("useNomiHammer", stone, t)
-        f.shows("getStatue", empty)
         f.hides("getStatue", owl)
 
         # 6_5 / 6_8 / 6_4: the owl in the pedestal turns a hidden key and opens the small door.

@@ -44,9 +44,9 @@ OPENED = {
 FADED_OUT = {"Stage1_8_7_2_Image_NoLock"}
 # Clues that appear elsewhere once a lock opens (shown by the lock's show list).
 CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_MobileTurned"],
-         "ShowCase": ["Stage1_4_16_Image_Plaque"]}
+         "ShowCase": ["Stage1_4_16_Image_NoCover"]}
 # Symbol families of dial faces in data/art/faces, when a lock's symbols could come from more than one.
-FACE_FAMILY = {"ChokeBox": "chalk", "Palette": "paint"}
+FACE_FAMILY = {"ChokeBox": "chalk", "Palette": "paint", "CalenderLock": ["month", None, None]}
 PREREQ_FIELDS = {"sequence"}  # kinds whose inputs copy their prerequisite flag (state, not scene data)
 
 
@@ -73,29 +73,37 @@ class Locks:
 
     # -- looks --
 
-    def face_rel(self, lock, symbol, symbols):
-        if symbol.isdigit() and len(symbol) == 1:
-            return f"glyphs/digit_{symbol}.svg"
+    def face_rel(self, lock, symbol, symbols, dial=0):
         fam = FACE_FAMILY.get(lock)
+        if isinstance(fam, list):
+            fam = fam[dial]
         if fam:
             return f"faces/{fam}_{slug(symbol)}.svg"
+        if symbol.isdigit() and len(symbol) == 1:
+            return f"glyphs/digit_{symbol}.svg"
         shape = f"glyphs/shape_{slug(symbol)}.svg"
         if all(self.art.file(f"glyphs/shape_{slug(s)}.svg") for s in symbols):
             return shape
         families = {f.split("_")[0] for f in self.art_faces()}
-        fits = [fm for fm in families if all(self.art.size(f"faces/{fm}_{slug(s)}.svg") for s in symbols)]
-        return f"faces/{fits[0]}_{slug(symbol)}.svg" if len(fits) == 1 else None
+        for name in (lambda x: x, slug):   # as written ("bust_Venus"), then in lower case ("fruit_apple")
+            fits = [fm for fm in families if all(self.art.size(f"faces/{fm}_{name(s)}.svg") for s in symbols)]
+            if len(fits) == 1:
+                return f"faces/{fits[0]}_{name(symbol)}.svg"
+        return None
 
     def art_faces(self):
         import os
         d = os.path.join(self.art.root, "faces")
         return [f[:-4] for f in os.listdir(d) if f.endswith(".svg")] if os.path.isdir(d) else []
 
-    def symbol_node(self, name, lock, symbol, symbols, box, active):
-        rel = self.face_rel(lock, symbol, symbols)
+    def symbol_node(self, name, lock, symbol, symbols, box, active, dial=0):
+        rel = self.face_rel(lock, symbol, symbols, dial)
         pic = self.art.file(rel) if rel else None
         if pic:
-            return Node(name, active=active, position=[0, 0, 0], size=self.art.size(rel) or box, image=pic)
+            # Drawn to fit the dial's box, keeping the face's proportions.
+            w, h = self.art.size(rel) or box
+            k = min(box[0] / w, box[1] / h)
+            return Node(name, active=active, position=[0, 0, 0], size=[round(w * k), round(h * k)], image=pic)
         return Node(name, active=active, position=[0, 0, 0], size=[box[0] - 16, box[1] - 16],
                     **placeholder("input", symbol, 30, colour_of(symbol)))
 
@@ -135,7 +143,7 @@ class Locks:
         inputs = lock["inputs"]
         group = view.group(f"Stage1_{view.name}_Input")
         prefixes = {"dial": ["dial"], "dial_button": ["dial"], "sequence": ["button", "heart", "bucket"],
-                    "entry": ["key", "button"], "swap": ["book", "motif", "tile"], "arrow": ["face", "mask"]}[kind]
+                    "entry": ["key", "button"], "swap": ["slot", "tile", "book", "motif"], "arrow": ["face", "mask"]}[kind]
         spot_names = self.spots_for(view, inputs, prefixes)
         n = len(inputs)
         if kind == "entry":
@@ -226,9 +234,9 @@ class Locks:
 
     def dials(self, lock, view):
         group, nodes = self.make_inputs(lock, view, "dial")
-        for node, inp in zip(nodes, lock["inputs"]):
+        for d, (node, inp) in enumerate(zip(nodes, lock["inputs"])):
             syms = inp["symbols"]
-            objs = [node.add(self.symbol_node(f"{node.name}_{slug(s)}", lock["name"], s, syms, node.props["size"], i == 0))
+            objs = [node.add(self.symbol_node(f"{node.name}_{slug(s)}", lock["name"], s, syms, node.props["size"], i == 0, d))
                     for i, s in enumerate(syms)]
             self.comp(node, lock["input_class"], EnableCameraPositionName=view.name, Objects=objs)
         return group, nodes
@@ -254,8 +262,7 @@ class Locks:
         b = view.add(Node(f"Stage1_{view.name}_Button", position=centre + [0], size=size, hitArea=True,
                           **({} if drawn else placeholder("input", "push", 30))))
         if lock["name"] == "ShowCase":
-            pushed = view.piece("Stage1_4_19_Image_ButtonPush", ["button"], size, "picture", parent=None, role="ButtonOn",
-                                at=centre)
+            pushed = view.piece("Stage1_4_19_Image_ButtonPush", ["button"], size, "picture", at=centre)
             self.comp(b, lock["button_class"], EnableCameraPositionName=view.name, Stage1_4_19_Image_ButtonPush=pushed,
                       JudgeShowCaseObject=j)
         else:
@@ -291,8 +298,10 @@ class Locks:
         marks = []
         for i, (x, y) in enumerate(self.row(count, 480, 110, [90, 90])):
             centre, size, drawn = view.place([f"mark{i + 1}", f"mark_{i + 1}"], [90, 90], [x, y])
-            marks.append(view.piece(f"Stage1_{view.name}_Mark_{i + 1}", [f"mark{i + 1}"], size, "picture",
-                                    role="mark", at=centre, text="●"))
+            mark = view.piece(f"Stage1_{view.name}_Mark_{i + 1}", [f"mark{i + 1}"], size, "picture", role="mark", at=centre)
+            if "label" in mark.props:   # no picture: a lit cell of the display
+                mark.props.update(image={"file": "", "color": [0.75, 0.94, 0.66, 0.85]}, label=None)
+            marks.append(mark)
         mark_fields = {f"{o}Object": m for o, m in zip(ords, marks)}
         for node, inp in zip(nodes, lock["inputs"]):
             if lock["name"] == "OutdoorUnit":
@@ -312,9 +321,9 @@ class Locks:
         view = self.views[lock["input_view"]]
         group, nodes = self.make_inputs(lock, view, "swap")
         number = "BookNumber" if lock["name"] == "Altar" else "MotifNumber"
-        art_name = "book" if lock["name"] == "Altar" else "motif"
         for node, inp in zip(nodes, lock["inputs"]):
-            rel = f"views/{view.name}_{art_name}{inp['number']}.svg"
+            piece = f"book{inp['number']}" if lock["name"] == "Altar" else f"motif_{slug(inp['look'])}"
+            rel = f"views/{view.name}_{piece}.svg"
             pic = self.art.file(rel)
             if pic:
                 node.props["image"] = pic

@@ -4,7 +4,7 @@ spots, the message board that types the remarks, and the item name labels of the
 import json
 import os
 
-from scene_kit import Node, placeholder
+from scene_kit import VIEW_H, VIEW_W, Node, placeholder
 
 LANGS = [("en", "EN", "ENObjects"), ("ja", "JP", "JPObjects"), ("zh_TW", "CT", "CTObjects"), ("ko", "KR", "KRObjects")]
 
@@ -27,10 +27,22 @@ class Text:
         for lab in lettering:
             v = self.views[lab["view"]]
             centre, size, drawn = v.place([lab["spot"]], lab["size"], lab["at"])
-            backing = {} if drawn or "backing" not in lab else {"image": {"file": "", "color": lab["backing"]}}
+            backing = {}
+            if lab.get("backing_picture") and self.art.file(lab["backing_picture"]):
+                backing = {"image": "art/" + lab["backing_picture"]}
+            elif not drawn and "backing" in lab:
+                backing = {"image": {"file": "", "color": lab["backing"]}}
             for lang, code, field in LANGS:
-                n = v.add(Node(f"Stage1_{lab['view']}_{lab['name']}_{code}", active=False, position=centre + [0], size=size,
-                               label={"text": lab[lang], "size": lab["font"], "color": lab["colour"]}, **backing))
+                name = f"Stage1_{lab['view']}_{lab['name']}_{code}"
+                picture = self.art.file(lab["en_picture"]) if lang == "en" and lab.get("en_picture") else None
+                if picture and self.art.size(lab["en_picture"]) == [VIEW_W, VIEW_H]:
+                    n = Node(name, active=False, position=[0, 0, 0], size=[VIEW_W, VIEW_H], image=picture)
+                elif picture:
+                    n = Node(name, active=False, position=centre + [0], size=size, image=picture)
+                else:
+                    n = Node(name, active=False, position=centre + [0], size=size,
+                             label={"text": lab[lang], "size": lab["font"], "color": lab["colour"]}, **backing)
+                v.add(n)
                 self.language_objects[field].append(n)
         self.build_remarks()
         self.build_board()
@@ -72,7 +84,7 @@ class Text:
         names = {i["name"]: i["en"] for i in self.d["items"]}
         fields = {"targetTableName": "ItemTable"}
         for item, en in names.items():
-            n = self.ui.detail[item].add(Node(f"O_{item}", position=[0, -460, 0], size=[520, 76],
+            n = self.ui.detail[item].add(Node(f"O_{item}", position=[0, -500, 0], size=[520, 76],
                                               image={"file": "", "color": [0.1, 0.08, 0.1, 0.8]},
                                               label={"text": en, "size": 44, "color": [1, 1, 1, 1]}))
             fields[f"O_{item}"] = n

@@ -76,19 +76,20 @@ class UI:
         self.cover_panel = self.node.add(Node("CoverPanel", active=False, position=[0, 0], size=[1080, 1920],
                                               image={"file": "", "color": [0.02, 0.02, 0.04, 0.72]}))
         cp = self.cover_panel
-        panel = self.art.file("ui/panel.svg")
-        self.zoom_panel = cp.add(Node("ZoomPanel", active=False, position=[0, 60], size=[960, 1160],
+        panel = self.art.file("ui/zoom_panel.svg") or self.art.file("ui/panel.svg")
+        size = self.art.size("ui/zoom_panel.svg") if panel and "zoom_panel" in panel else [960, 960]
+        self.zoom_panel = cp.add(Node("ZoomPanel", active=False, position=[0, 0], size=size,
                                       image=panel or {"file": "", "color": [0.93, 0.9, 0.84, 1]}))
         for item in ITEMS + JOIN_ITEMS:
             self.detail[item] = cp.add(self.detail_picture(f"Detail_{item}", f"items/{item}_detail.svg", item))
         self.detail["Zoom_Impact"] = cp.add(self.detail_picture("Detail_Zoom_Impact", "items/Impact_zoom.svg", "Impact zoom"))
         self.detail["Zoom_ImpactSet"] = cp.add(self.detail_picture("Detail_Zoom_ImpactSet", "items/ImpactDriver_zoom.svg",
                                                                    "ImpactDriver zoom"))
-        self.close = self.button("ItemImageCloseButton", [400, 560], [120, 120], "button_close", "×", False, cp)
-        self.message_button = self.button("MessageButton", [-330, -470], [120, 120], "button_message", "…", False, cp)
-        self.join_button = self.button("JoinButton", [-110, -470], [120, 120], "button_join", "Join", False, cp)
-        self.change_button = self.button("ChangeButton", [110, -470], [120, 120], "button_zoom", "Zoom", False, cp)
-        self.zoom_back = self.button("ZoomBackButton", [330, -470], [120, 120], "button_zoom_back", "Back", False, cp)
+        self.close = self.button("ItemImageCloseButton", [430, 430], [120, 120], "button_close", "×", False, cp)
+        self.message_button = self.button("MessageButton", [-330, -610], [120, 120], "button_message", "…", False, cp)
+        self.join_button = self.button("JoinButton", [-110, -610], [120, 120], "button_join", "Join", False, cp)
+        self.change_button = self.button("ChangeButton", [110, -610], [120, 120], "button_zoom", "Zoom", False, cp)
+        self.zoom_back = self.button("ZoomBackButton", [330, -610], [120, 120], "button_zoom_back", "Back", False, cp)
         self.close.comp("TapItemImageCloseButton", ItemImageCloseButton=self.close, CoverPanel=cp, ZoomPanel=self.zoom_panel,
                         MessageButton=self.message_button, JoinButton=self.join_button, ChangeButtons=[self.change_button],
                         ZoomBackButton=self.zoom_back)

@@ -16,8 +16,14 @@ def offset(view):
     return [2000 * (room - 1), -2500 * (n - 1) + PICTURE_Y]
 
 
+# Objects whose picture the art files under another word.
+ART_ROLE = {"Stage1_6_13_2_Image_OpenDrawer": "OpenDoor"}
+
+
 def role_of(name, view):
     """Stage1_1_7_2_Image_OpenDrawer -> OpenDrawer; Stage1_3_8_2 -> 2: the suffix the art files use."""
+    if name in ART_ROLE:
+        return ART_ROLE[name]
     rest = name[len(f"Stage1_{view}_"):]
     for pre in ("2_Image_", "Image_"):
         if rest.startswith(pre):
