@@ -122,6 +122,12 @@ def build_views(design, art):
     return views
 
 
+# Hot spots that go when a lock opens (the sharpener's lock comes off: nothing is left to look at up close).
+HIDDEN_WHEN_OPEN = {("5_13", "5_14"): "openPencilSharpener"}
+# Ways through a door that opens: over the doorway, which the opened picture shows.
+DOORWAYS = {("2_11", "8_1"): ([0, -60], [560, 1000]), ("2_12", "7_1"): ([0, -60], [520, 1000])}
+
+
 def add_hot_spots(design, views, flags, lock_lists):
     """Every close-up's entry, on the view it is entered from; the ones shown later start hidden."""
     lock_by_flag = {l["open_flag"]: l["name"] for l in design["locks"]}
@@ -130,8 +136,11 @@ def add_hot_spots(design, views, flags, lock_lists):
         full = h["from"] == "5_20"
         size = [VIEW_W, VIEW_H] if full else [300, 180]
         name = f"Stage1_{h['from']}_Move_{h['to']}"
+        doorway = DOORWAYS.get((h["from"], h["to"]))
         if full:
             n = v.add(Node(name, position=[0, 0, 0], size=size, hitArea=True))
+        elif doorway and not v.art.spot(v.name, h["to"]) and v.node.props.get("label") is None:
+            n = v.add(Node(name, position=doorway[0] + [0], size=doorway[1], hitArea=True))
         else:
             n = v.target(name, [h["to"]], size, "move", f"→ {h['to']} {h['label']}")
         after = h["shown_after"]
@@ -142,4 +151,7 @@ def add_hot_spots(design, views, flags, lock_lists):
             else:
                 flags.shows(after, n)
         n.comp("TapCameraMove", EnableCameraPositionName=h["from"], MovePositionName=h["to"], PlaySoundName=h["sound"])
+        gone = HIDDEN_WHEN_OPEN.get((h["from"], h["to"]))
+        if gone:
+            lock_lists.hides(lock_by_flag[gone], n)
     return views

@@ -24,6 +24,7 @@ sys.path.insert(0, HERE)
 
 import stage  # noqa: E402
 from stage import landed  # noqa: E402
+from stage_views import HIDDEN_WHEN_OPEN  # noqa: E402
 
 # Seconds from the solving tap to the end of each opening sequence, with a margin (the sums of their waits).
 LOCK_WAIT = {"OutdoorUnit": 10.5}
@@ -109,6 +110,8 @@ class Player:
                 continue
             after = h["shown_after"]
             if after and (after not in self.flags or (after in self.lock_by_flag and not self.real_locks)):
+                continue
+            if HIDDEN_WHEN_OPEN.get((h["from"], h["to"])) in self.flags:
                 continue
             out.append((f"tap Stage1_{h['from']}_Move_{h['to']}", h["to"]))
         return out
