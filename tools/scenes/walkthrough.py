@@ -10,8 +10,8 @@ It also writes tests/scripts/stage_restore.sim: the same play, quitting and cont
 that what the step changed comes back as saved (the start-up's flag lists, the locks' opened states, the strip).
 
 The way between views is searched on the view graph as the game state opens it up (hot spots shown after a flag).
-While the locks are not in the game yet, each lock step saves the lock's flag and the item it gives directly and
-restarts the stage (the script says so where it does it), so the item steps are still played for real.
+The story scenes that exist are played too: the opening read through before the stage, the ending read through to
+its final buttons after it.
 """
 import json
 import os
@@ -23,7 +23,6 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import stage  # noqa: E402
-from stage import landed  # noqa: E402
 from stage_views import HIDDEN_WHEN_OPEN  # noqa: E402
 
 # Seconds from the solving tap to the end of each opening sequence, with a margin (the sums of their waits).
@@ -38,6 +37,12 @@ USE_WAIT = {"useHouki": 10, "useJougi": 4, "resetAircon": 7, "usePencil": 6, "us
 USE_END_VIEW = {"resetAircon": "8_2", "usePrepareKey": "7_1", "useFertilizer": "8_6", "useStatue": "6_4",
                 "useBattery": "7_6"}
 PRESS_WAIT = {"BalconyDoor": 0.2, "OutdoorUnit": 0.2}   # a press is taken once the previous one has sprung back
+OPENING_TEXTS, ENDING_TEXTS = 6, 16
+ENDING_BUTTONS = ["ReviewButton", "TitleButton", "FromCreatorButton"]
+
+
+def scene_exists(name):
+    return os.path.exists(os.path.join(ROOT, "data", "scenes", f"{name}.json"))
 
 
 class Restore:
@@ -83,9 +88,8 @@ class Restore:
 
 
 class Player:
-    def __init__(self, design, locks_in_game, restore=None):
+    def __init__(self, design, restore=None):
         self.d = design
-        self.real_locks = locks_in_game
         self.restore = restore
         self.held = set()
         self.lines = []
@@ -109,7 +113,7 @@ class Player:
             if h["from"] != view:
                 continue
             after = h["shown_after"]
-            if after and (after not in self.flags or (after in self.lock_by_flag and not self.real_locks)):
+            if after and after not in self.flags:
                 continue
             if HIDDEN_WHEN_OPEN.get((h["from"], h["to"])) in self.flags:
                 continue
@@ -140,16 +144,7 @@ class Player:
             return
         cmds = self.path(self.view, goal)
         if cmds is None:
-            if self.real_locks:
-                raise RuntimeError(f"no way from {self.view} to {goal} with {sorted(self.flags)}")
-            # The way in opens with a lock that is not in the game yet: jump as close as the open ways allow.
-            via = self.views[goal].get("under")
-            while via and self.path(via, goal) is None:
-                via = self.views[via].get("under")
-            via = via or goal
-            self.say(f"goto {via}   # the way in opens with a lock not in the game yet", "frames 1")
-            self.view = via
-            cmds = self.path(via, goal)
+            raise RuntimeError(f"no way from {self.view} to {goal} with {sorted(self.flags)}")
         self.say(*cmds)
         self.view = goal
         self.say(f"expect view {goal}")
@@ -163,6 +158,11 @@ class Player:
                  "tap ItemImageCloseButton", f"expect active {obj} no")
         self.held.add(item)
 
+    def remark(self, target, why):
+        """Taps something that makes her remark, lets the remark type out and dismisses it."""
+        self.say(f"# {why}", f"tap {target}", "expect active MessageBoard yes", "expect gate onGoingEvent yes",
+                 "wait 15", "press", "frames 2", "expect active MessageBoard no", "expect gate onGoingEvent no")
+
     def select(self, item):
         if self.selected == item:
             return
@@ -173,18 +173,6 @@ class Player:
 
     def lock(self, lock):
         name = lock["name"]
-        if not self.real_locks:
-            self.say(f"# The locks are not in the game yet: {name} is saved as opened (with what it gives) and the "
-                     "stage starts again.", f"prefs {lock['open_flag']} 1")
-            if lock.get("gives_item"):
-                item = lock["gives_item"]
-                self.say(f"prefs get{item} 1", f"prefs has{item} 1")
-            self.flags.add(lock["open_flag"])
-            self.restart()
-            if lock.get("gives_item"):
-                self.flags.add("get" + lock["gives_item"])
-                self.say(f"expect active NA_{lock['gives_item']} yes")
-            return
         for clue in lock["clue_views"]:
             if self.path(self.view, clue) is not None:
                 self.say(f"# the clue: {clue}")
@@ -225,25 +213,16 @@ class Player:
 
     def use(self, flag):
         item, use = next((i, u) for i in self.d["items"] for u in i["uses"] if u["key"] == flag)
-        if use.get("shown_after") in self.lock_by_flag and not self.real_locks:
-            # The target lies on a lock's opened picture, which only the lock shows.
-            got = use.get("get_item")
-            self.say(f"# The target appears when {self.lock_by_flag[use['shown_after']]['name']} opens, and the locks are "
-                     "not in the game yet: the use is saved and the stage starts again.",
-                     f"prefs {flag} 1", f"prefs has{item['name']} 0", *([f"prefs get{got} 1", f"prefs has{got} 1"] if got else []))
-            self.flags.add(flag)
-            self.restart()
-            if got:
-                self.flags.add("get" + got)
-                self.say(f"expect active NA_{got} yes", f"expect active NA_{item['name']} no")
-            return
+        if flag == "useHouki":
+            self.walk(use["view"])
+            self.remark(f"Stage1_{use['view']}_Use_Houki", "without the broom in hand the ruler stays out of reach")
         self.select(item["name"])
         self.walk(use["view"])
         self.say(f"tap Stage1_{use['view']}_Use_{item['name']}", f"wait {USE_WAIT[flag]}")
         self.flags.add(flag)
         if flag == "useExitKey":
             self.say("expect prefs isClearedStage1 1", "expect prefs isGoingOnGame 0", f"expect prefs {flag} 1")
-            if os.path.exists(os.path.join(ROOT, "data", "scenes", "EndingScene.json")):
+            if scene_exists("EndingScene"):
                 self.say("expect scene EndingScene")
             return
         if use.get("consumes", True):
@@ -293,6 +272,7 @@ class Player:
             self.walk("6_6")
             self.flags.add(flag)
             self.say(f"expect prefs {flag} 1")
+            self.remark("Stage1_6_6_Message_Statue", "the owl relief: she says what it makes her think of")
         elif flag == "turnOnTheFaucet":
             self.walk("5_5")
             self.say("tap Stage1_5_5_Faucet", "wait 6")
@@ -302,15 +282,39 @@ class Player:
         else:
             self.use(flag)
 
+    def read_texts(self, count):
+        """A story board's texts, each left to type out and then dismissed with a press."""
+        for _ in range(count):
+            self.say("wait 30", "press")
+
+    def opening(self):
+        self.say("# The opening: six texts over the letter, the walk in and the locked door; then the stage.",
+                 "start OpeningScene", "wait 1", "expect active MessageBoard yes")
+        self.read_texts(OPENING_TEXTS)
+        self.say("wait 7.1", "expect scene Stage1Scene")
+
+    def ending(self):
+        self.say("", "# The ending: sixteen texts of the reunion, then the final buttons and the makers' letter.",
+                 "wait 3")
+        self.read_texts(ENDING_TEXTS)
+        self.say("wait 10", *[f"expect active {b} yes" for b in ENDING_BUTTONS],
+                 "tap FromCreatorButton", "expect active LetterPanel yes")
+
     def play(self):
-        what = ("# Plays Eight Rooms' stage through its 43 steps in the order of the step table."
-                if not self.restore else
+        what = ("# Plays Eight Rooms from the opening through the stage's 43 steps, in the order of the step table, to "
+                "the ending." if not self.restore else
                 "# Plays the stage's 43 steps, quitting and continuing after each: the scene must come back as saved.")
-        self.say(what, "# Generated by tools/scenes/walkthrough.py from data/design/puzzles.json: do not edit.",
-                 "start Stage1Scene", "wait 3", "expect view 1_1", "expect gate onGoingEvent no",
-                 "expect active Stage1_1_1_DoorPlate_EN yes")
+        self.say(what, "# Generated by tools/scenes/walkthrough.py from data/design/puzzles.json: do not edit.")
+        story = not self.restore and scene_exists("OpeningScene")
+        if story:
+            self.opening()
+        else:
+            self.say("start Stage1Scene")
+        self.say("wait 3", "expect view 1_1", "expect gate onGoingEvent no", "expect active Stage1_1_1_DoorPlate_EN yes")
         for s in self.d["steps"]:
             self.step(s)
+        if not self.restore and scene_exists("EndingScene"):
+            self.ending()
         return "\n".join(self.lines) + "\n"
 
 
@@ -321,9 +325,8 @@ def main(argv):
     with open(os.path.join(ROOT, "data", "design", "puzzles.json"), encoding="utf-8") as f:
         design = json.load(f)
     _, model = stage.build(os.path.join(ROOT, "data"))
-    outputs = {out: Player(design, landed("locks")).play(),
-               os.path.join(ROOT, "tests", "scripts", "stage_restore.sim"):
-                   Player(design, landed("locks"), Restore(model)).play()}
+    outputs = {out: Player(design).play(),
+               os.path.join(ROOT, "tests", "scripts", "stage_restore.sim"): Player(design, Restore(model)).play()}
     for path, text in outputs.items():
         if check:
             with open(path, encoding="utf-8") as f:
