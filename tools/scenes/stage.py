@@ -25,7 +25,7 @@ from stage_locks import Locks  # noqa: E402
 from stage_panels import Panels  # noqa: E402
 from stage_text import Text, lettering_path  # noqa: E402
 from stage_ui import ITEMS, UI  # noqa: E402
-from stage_views import add_hot_spots, build_views  # noqa: E402
+from stage_views import add_hot_spots, build_views, layer_taps  # noqa: E402
 
 STARTUP_FLAGS = ["getHouki", "useHouki", "getJougi", "useJougi", "getPencil", "resetAircon", "usePencil", "getPencilKezuri",
                  "getWhitePaper", "useWhitePaper", "usePencilKezuri", "getGaban", "useGaban", "getHangaro", "useHangaro",
@@ -129,6 +129,7 @@ def build(data_dir):
 
     panel = Node("ParentPanel")
     for v in views.values():
+        layer_taps(v)
         panel.add(v.node)
     managers.find_comp("CameraManager")["ParentPanel"] = panel
 

@@ -5,7 +5,7 @@ left to right or in button-number order); a dial's symbols are its children, the
 Locks/Judge<Lock>. The opened-state objects carry the names the lock's opening sequence uses; an item the lock
 reveals lies, as a pick-up, on the last picture of the opening, so it is never shown again once taken.
 """
-from scene_kit import Node, colour_of, placeholder, slug
+from scene_kit import VIEW_H, VIEW_W, Node, colour_of, placeholder, slug
 
 # Opened-state objects per lock: (name, kind), kind "group" (no picture; shows what it holds), "layer" (a full
 # view picture) or "layer-in-group" (a layer held by the group before it). The last layer holds the item.
@@ -338,7 +338,10 @@ class Locks:
     def build_arrow(self, lock):
         view = self.views[lock["input_view"]]
         group, faces = self.make_inputs(lock, view, "arrow")
+        # The arrows are drawn under the faces: a picture over a face would take its taps.
         arrows_group = view.group(f"Stage1_{view.name}_Arrows")
+        view.node.children.remove(arrows_group)
+        view.node.children.insert(view.node.children.index(group), arrows_group)
         pos = {inp["face_div"]: f.props["position"][:2] for f, inp in zip(faces, lock["inputs"])}
         arrows = []
         for a in range(1, 6):
@@ -347,8 +350,12 @@ class Locks:
                     continue
                 k = 4 * (a - 1) + (b if b < a else b - 1)
                 mid = [(pos[a][0] * 2 + pos[b][0] * 3) / 5, (pos[a][1] * 2 + pos[b][1] * 3) / 5]
-                arrows.append((k, view.piece(f"Stage1_{view.name}_Arrow{k}", [], [110, 60], "picture", parent=arrows_group,
-                                             role=f"Arrow{k}", at=mid, text=f"{a}→{b}")))
+                name = f"Stage1_{view.name}_Arrow{k}"
+                if self.art.size(f"views/{view.name}_Arrow{k}.svg") == [VIEW_W, VIEW_H]:
+                    arrow = view.layer(name, parent=arrows_group)
+                else:
+                    arrow = view.piece(name, [], [110, 60], "picture", parent=arrows_group, at=mid, text=f"{a}→{b}")
+                arrows.append((k, arrow))
         arrows = [n for _, n in sorted(arrows, key=lambda t: t[0])]
         offs, ons = [], []
         for f, inp in zip(faces, lock["inputs"]):

@@ -112,6 +112,17 @@ class View:
         return self.add(n, parent)
 
 
+def layer_taps(view):
+    """Draw order, which is also the order in which taps find their target (the topmost wins): pictures first, then
+    the hot spots, then the things used or taken in the view, so that a target lying on a way into a close-up is
+    reached while it is there."""
+    def rank(n):
+        if not n.props.get("hitArea"):
+            return 0
+        return 1 if "_Move_" in n.name else 2
+    view.node.children.sort(key=rank)   # stable: each group keeps its order
+
+
 def short(text, n=60):
     text = text.split(":")[0] if len(text) > n else text
     return text if len(text) <= n else text[: n - 1] + "…"
