@@ -84,7 +84,14 @@ def kept_objects(data_dir):
     bg = Node("PlayBGM")
     bg.comp("AudioSource", loop=True)
     bg.comp("PlayBGM", audioSource1=bg, **music)
-    return [lc, se, bg]
+    kept = [lc, se, bg]
+    # The banner and the screenshot key live for the whole run too, once their folders are in the game.
+    for name, folder in (("ShowBannerAds", "ads"), ("ShotScreen", "menus")):
+        if landed(folder):
+            n = Node(name)
+            n.comp(name)
+            kept.append(n)
+    return kept
 
 
 def build(data_dir):
@@ -100,8 +107,8 @@ def build(data_dir):
     items = Items(views, ui, flags, art).build()
     locks = Locks(design, views, items, lock_lists, art, with_components=landed("locks")).build()
     text = Text(design, views, ui, flags, art, available("text")).build(lettering_path(HERE))
-    menus, hints = available("menus"), available("hints")
-    panels = Panels(design, ui, text, art, lambda t: menus(t) or hints(t)).build()
+    folders = [available(f) for f in ("menus", "hints", "ads", "flow")]
+    panels = Panels(design, ui, text, art, lambda t: any(f(t) for f in folders)).build()
     ui.finish()
     add_hot_spots(design, views, flags, lock_lists)
     locks.finish()
@@ -133,7 +140,7 @@ def build(data_dir):
         panel.add(v.node)
     managers.find_comp("CameraManager")["ParentPanel"] = panel
 
-    roots = kept_objects(data_dir) + [managers, locks.root, panel, ui.node]
+    roots = kept_objects(data_dir) + [managers, *panels.slots, locks.root, panel, ui.node, panels.root]
     check_unique(roots)
     scene = {"scene": "Stage1Scene", "objects": [r.to_json() for r in roots]}
     return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "text": text, "panels": panels, "art": art,

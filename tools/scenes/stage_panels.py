@@ -14,6 +14,8 @@ ENTRY_PICTURE = (480, 640)
 class Panels:
     def __init__(self, design, ui, text, art, on):
         self.d, self.ui, self.text, self.art, self.on = design, ui, text, art, on
+        self.root = Node("Panels")      # drawn over the stage UI
+        self.slots = []                 # objects of their own: hint content, advertisement slots
 
     def comp(self, node, type_name, **fields):
         if self.on(type_name):
@@ -30,12 +32,12 @@ class Panels:
         return (parent or self.ui.node).add(n)
 
     def panel(self, name, size):
-        """A panel over the stage: a dim layer over the whole screen (it takes the taps meant for what lies under it)
-        holding the panel's frame, on which everything else of the panel is placed."""
-        dim = self.ui.node.add(Node(name, active=False, position=[0, 0], size=[1080, 1920],
-                                    image={"file": "", "color": [0.02, 0.02, 0.05, 0.55]}))
-        self.picture(f"{name}_Frame", "ui/panel.svg", [0, 100], size, "", parent=dim)
-        return dim, dim.children[-1]
+        """A panel over the stage, centred on the view area: first a dim layer over the whole screen (it takes the
+        taps meant for what lies under it), then the panel's frame; everything else of the panel follows."""
+        p = self.root.add(Node(name, active=False, position=[0, 100]))
+        p.add(Node(f"{name}_Dim", position=[0, -100], size=[1080, 1920], image={"file": "", "color": [0.02, 0.02, 0.05, 0.55]}))
+        self.picture(f"{name}_Frame", "ui/panel.svg", [0, 0], size, "", parent=p)
+        return p, p
 
     def words(self, parent, name, key, pos, size, font=40, colour=(0.15, 0.12, 0.1, 1)):
         """One label per language for a panel text; the stage start-up shows the current language's."""
@@ -47,11 +49,36 @@ class Panels:
         return group
 
     def build(self):
+        self.build_loading()
         self.build_menu()
         self.build_memo()
         self.build_report()
         self.build_hints()
+        self.build_ad_slots()
         return self
+
+    # -- the loading bar of a scene change --
+
+    def build_loading(self):
+        self.loading = self.root.add(Node("LoadingUI", active=False, position=[0, -700], size=[900, 140]))
+        self.loading.add(Node("LoadingText", position=[0, 50], size=[600, 60],
+                              label={"text": "…", "size": 40, "color": [1, 1, 1, 1]}))
+        self.loading_bar = self.loading.add(Node("LoadingBar", position=[0, -30], size=[800, 40],
+                                                 image={"file": "", "color": [0.95, 0.75, 0.35, 1]}))
+        self.loading_bar.props["slider"] = 0
+
+    # -- the advertisement slots of the stage: the rewarded slot of the hints, the way home, the stage change --
+
+    def build_ad_slots(self):
+        ui = self.ui
+        home = Node("BackHomeAds")
+        self.comp(home, "ShowInterstitialAdsForHome", TitleButton=self.title_button)
+        self.comp(home, "MainScene", InterstitialAdsObject=home)
+        self.comp(self.title_button, "MoveScene", InterstitialAds=home, _loadingUI=self.loading, _slider=self.loading_bar)
+        change = Node("StageChange")
+        self.comp(change, "InterstitialForStageChange", InitializePanel=ui.cover)
+        self.comp(change, "ShowInterstitialAdsForStage")
+        self.slots += [home, change]
 
     # -- menu: sound switches, bug report, close --
 
@@ -69,8 +96,11 @@ class Panels:
         self.bgm_on = self.picture("BGM_On", "ui/bgm_on.svg", [0, 0], [180, 180], "music on", parent=bgm)
         self.bgm_off = self.picture("BGM_Off", "ui/bgm_off.svg", [0, 0], [180, 180], "music off", False, parent=bgm)
         self.menu.find_comp("VolumeControl").update(SE_ON=self.se_on, SE_OFF=self.se_off, BGM_ON=self.bgm_on, BGM_OFF=self.bgm_off)
-        self.report_button = self.picture("ReportButton", "ui/button_report.svg", [0, -120], [200, 200], "report", parent=m,
-                                          button=True)
+        self.report_button = self.picture("ReportButton", "ui/button_report.svg", [-150, -120], [200, 200], "report",
+                                          parent=m, button=True)
+        # Back to the title, behind the interstitial of the way home; the loading bar shows while the title loads.
+        self.title_button = self.picture("TitleButton", "ui/button_back.svg", [150, -120], [200, 200], "title", parent=m,
+                                         button={"onClick": [{"call": "MoveScene.MoveToTitleSceneWithAds"}]})
         self.menu_close = self.picture("MenuCloseButton", "ui/button_close.svg", [380, 430], [120, 120], "×", parent=m)
         if self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu):
             self.menu_close.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick"}]}
@@ -95,19 +125,24 @@ class Panels:
     def build_report(self):
         panel, r = self.panel("ReportPanel", [900, 1100])
         conf = self.words(r, "Confirmation", "ReportConfirmation", [0, 380], [780, 220], 38)
-        inp = r.add(Node("ReportInput", position=[0, 20], size=[780, 420], image={"file": "", "color": [1, 1, 1, 1]},
+        conf.props["active"] = False
+        inp = r.add(Node("ReportInput", active=False, position=[0, 20], size=[780, 420],
+                         image={"file": "", "color": [1, 1, 1, 1]},
                          label={"text": "", "size": 36, "color": [0.1, 0.1, 0.1, 1], "align": "left"}))
         inp.props["inputField"] = True
-        send = self.picture("SendButton", "ui/button_send.svg", [0, -330], [220, 140], "send", parent=r)
+        send = self.picture("SendButton", "ui/button_send.svg", [0, -330], [220, 140], "send", False, parent=r)
         thanks = self.words(r, "ReportThanks", "ReportThanks", [0, 100], [780, 200], 44)
         error = self.words(r, "ReportError", "ReportError", [0, 100], [780, 200], 44)
         thanks.props["active"] = error.props["active"] = False
-        close = self.picture("CloseReportButton", "ui/button_close.svg", [380, 480], [120, 120], "×", parent=r)
+        # The close button offered with the result, and one to leave without sending.
+        close = self.picture("CloseReportButton", "ui/button_back.svg", [0, -330], [220, 140], "close", False, parent=r)
+        cancel = self.picture("ReportCancelButton", "ui/button_close.svg", [380, 480], [120, 120], "×", parent=r)
         if self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
                      SendButton=send, CloseReportButton=close):
             send.props["button"] = {"onClick": [{"call": "ReportBugs.OnClick"}]}
-        if self.comp(close, "CloseReportPanelButton", ReportPanel=panel, ReportError=error, ReportThanks=thanks):
-            close.props["button"] = {"onClick": [{"call": "CloseReportPanelButton.OnClick"}]}
+        for b in (close, cancel):
+            if self.comp(b, "CloseReportPanelButton", ReportPanel=panel, ReportError=error, ReportThanks=thanks):
+                b.props["button"] = {"onClick": [{"call": "CloseReportPanelButton.OnClick"}]}
         self.comp(self.report_button, "ShowReportPanel", ReportPanel=panel, MenuPanel=self.menu, Confirmation=conf,
                   ReportInput=inp, SendButton=send)
         self.report = panel
@@ -154,8 +189,9 @@ class Panels:
                 look = {"image": pic} if pic else placeholder("view", f"{v}", 40)
                 pictures[e] = h.add(Node(f"HintPicture_{e}", active=False, position=[0, 150], size=list(ENTRY_PICTURE), **look))
         ui = self.ui
-        show_hint = ui.node.add(Node("ShowHint"))
-        rewards = ui.node.add(Node("RewardAds"))
+        show_hint, rewards = Node("HintContent"), Node("StageAds")
+        self.slots += [show_hint, rewards]
+        self.comp(rewards, "ShowRewardAds", ShowHintObject=show_hint)
         self.comp(ui.hint, "ShowHintPanel", HintPanel=panel, HintGuidanceText=guidance, Hint1Button=buttons[0],
                   Hint2Button=buttons[1], AnswerButton=buttons[2])
         ui.hint.props["button"] = True
