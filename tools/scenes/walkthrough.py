@@ -259,10 +259,22 @@ class Player:
         self.restart()
         self.say(*self.restore.lines(keys, self.flags), *[f"expect active NA_{i} yes" for i in sorted(self.held)])
 
+    def hint_offered(self, index):
+        """The hint panel offers the step after the ones done: its first hint opens (after the rewarded ad)."""
+        if self.restore or index >= len(self.d["steps"]):
+            return
+        nxt = self.d["steps"][index]
+        entry = nxt["entries"][0]
+        self.say(f"# the hint panel now helps with step {nxt['row']}", "tap HintButton", "frames 2", "tap Hint1Button",
+                 "wait 5.6", f"expect prefs isShow{entry} 1", f"expect active HintPicture_{entry} yes",
+                 "tap HintCloseButton", "frames 1", "expect gate isOpenUI no")
+
     def step(self, s):
         before = set(self.flags)
         self.do_step(s)
         self.check_restart(s, before)
+        if s["flag"] != "useExitKey":
+            self.hint_offered(s["row"])
 
     def do_step(self, s):
         flag = s["flag"]
@@ -326,6 +338,7 @@ class Player:
             # The restarts continue from the title, which needs a game begun there; the opening is skipped.
             self.say("start Stage1Scene")
         self.say("wait 3", "expect view 1_1", "expect gate onGoingEvent no", "expect active Stage1_1_1_DoorPlate_EN yes")
+        self.hint_offered(0)
         for s in self.d["steps"]:
             self.step(s)
         if not self.restore and scene_exists("EndingScene"):
