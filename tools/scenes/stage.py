@@ -142,9 +142,36 @@ def build(data_dir):
 
     roots = kept_objects(data_dir) + [managers, *panels.slots, locks.root, panel, ui.node, panels.root]
     check_unique(roots)
+    check_keys(roots)
     scene = {"scene": "Stage1Scene", "objects": [r.to_json() for r in roots]}
     return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "text": text, "panels": panels, "art": art,
                    "design": design}
+
+
+EVENT_KEYS = {"openChokeBox", "openCleanLocker", "openBalconyDoor", "openArtDesk", "openJunkBox", "openBulletinBoard",
+              "openOutdoorUnit", "openPencilSharpener", "openPlasterStatueShelf", "openShowCase", "openWhitePaperShelf",
+              "openHeartDrawer", "openHangaroShelf", "openKeyBox", "openPalette", "openHoseShelf",
+              "openGardeningToolShelf", "openSpongeShelf", "openPaintBucketLock", "openAltar", "openCalenderLock",
+              "openClothLock", "openStatueArrowShelf", "openAltarBack", "resetAircon", "turnOnTheFaucet",
+              "checkHoseSide", "checkStoneStatue"}
+
+
+def check_keys(roots):
+    """Every saved key the scene's fields form (item names with "get"/"has", flags, open flags) is a key of the game."""
+    items = set(ITEMS)
+    keys = EVENT_KEYS | {p + i for p in ("get", "has", "use") for i in ITEMS}
+    bad = []
+    for r in roots:
+        for n in r.walk():
+            for c in n.components:
+                for f in ("ItemName", "UseItemName", "GetItemName"):
+                    if f in c and c[f] and c[f] not in items:
+                        bad.append(f"{n.path}: {c['type']}.{f} {c[f]!r}")
+                for f in ("Flg", "OpenFlg"):
+                    if f in c and c[f] and c[f] not in keys:
+                        bad.append(f"{n.path}: {c['type']}.{f} {c[f]!r}")
+    if bad:
+        raise ValueError("keys the game does not save:\n" + "\n".join(bad))
 
 
 def render(scene):

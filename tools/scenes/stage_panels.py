@@ -1,14 +1,14 @@
 """The stage's overlay panels: the menu with the sound switches, the memo pad, the bug report and the hint panel
 with a picture for each of its 79 entries.
 
-A hint entry's picture is the view it sends the player to (the first hint: where the clue is; the second: the clue
-again, closer; the answer: the lock itself), drawn small from the view's own picture. Panel texts that differ by
+A hint entry's picture is the art's hint card of the entry (data/art/hints); where there is none, the view the entry
+sends the player to (the first hint: where the clue is; the second: the clue again; the answer: the lock itself). Panel texts that differ by
 language are language objects; everything else is pictures.
 """
 from scene_kit import Node, placeholder
 from stage_text import LANGS
 
-ENTRY_PICTURE = (480, 640)
+ENTRY_PICTURE = (640, 480)   # the hint cards are 800 x 600
 
 
 class Panels:
@@ -183,9 +183,9 @@ class Panels:
         pictures = {}
         for step in self.d["steps"]:
             for e in step["entries"]:
+                # The art's hint card of the entry, else the view the entry sends the player to.
                 v = self.entry_view(step, e)
-                rel = f"views/{v}.svg"
-                pic = self.art.file(rel)
+                pic = self.art.file(f"hints/{e}.svg") or self.art.file(f"views/{v}.svg")
                 look = {"image": pic} if pic else placeholder("view", f"{v}", 40)
                 pictures[e] = h.add(Node(f"HintPicture_{e}", active=False, position=[0, 150], size=list(ENTRY_PICTURE), **look))
         ui = self.ui
