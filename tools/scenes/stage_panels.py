@@ -87,19 +87,20 @@ class Panels:
         self.menu, m = self.panel("MenuPanel", [900, 1000])
         self.menu.comp("VolumeControl")
         vc = self.menu.path
-        se = self.picture("SoundEffectSwitch", "ui/panel_small.svg", [-200, 200], [240, 240], "", parent=m,
-                          button={"onClick": [{"call": "VolumeControl.VolumeChange", "object": vc}]})
-        bgm = self.picture("MusicSwitch", "ui/panel_small.svg", [200, 200], [240, 240], "", parent=m,
-                           button={"onClick": [{"call": "VolumeControl.BGMVolumeChange", "object": vc}]})
-        self.se_on = self.picture("SE_On", "ui/se_on.svg", [0, 0], [180, 180], "sound on", parent=se)
-        self.se_off = self.picture("SE_Off", "ui/se_off.svg", [0, 0], [180, 180], "sound off", False, parent=se)
-        self.bgm_on = self.picture("BGM_On", "ui/bgm_on.svg", [0, 0], [180, 180], "music on", parent=bgm)
-        self.bgm_off = self.picture("BGM_Off", "ui/bgm_off.svg", [0, 0], [180, 180], "music off", False, parent=bgm)
+        # A switch is a button holding its two pictures, one shown at a time.
+        se = m.add(Node("SoundEffectSwitch", position=[-170, 220], size=[200, 200],
+                        button={"onClick": [{"call": "VolumeControl.VolumeChange", "object": vc}]}))
+        bgm = m.add(Node("MusicSwitch", position=[170, 220], size=[200, 200],
+                         button={"onClick": [{"call": "VolumeControl.BGMVolumeChange", "object": vc}]}))
+        self.se_on = self.picture("SE_On", "ui/se_on.svg", [0, 0], [200, 200], "sound on", parent=se)
+        self.se_off = self.picture("SE_Off", "ui/se_off.svg", [0, 0], [200, 200], "sound off", False, parent=se)
+        self.bgm_on = self.picture("BGM_On", "ui/bgm_on.svg", [0, 0], [200, 200], "music on", parent=bgm)
+        self.bgm_off = self.picture("BGM_Off", "ui/bgm_off.svg", [0, 0], [200, 200], "music off", False, parent=bgm)
         self.menu.find_comp("VolumeControl").update(SE_ON=self.se_on, SE_OFF=self.se_off, BGM_ON=self.bgm_on, BGM_OFF=self.bgm_off)
-        self.report_button = self.picture("ReportButton", "ui/button_report.svg", [-150, -120], [200, 200], "report",
+        self.report_button = self.picture("ReportButton", "ui/button_report.svg", [0, -80], [360, 140], "report",
                                           parent=m, button=True)
         # Back to the title, behind the interstitial of the way home; the loading bar shows while the title loads.
-        self.title_button = self.picture("TitleButton", "ui/button_back.svg", [150, -120], [200, 200], "title", parent=m,
+        self.title_button = self.picture("TitleButton", "ui/button_back.svg", [0, -290], [140, 140], "title", parent=m,
                                          button={"onClick": [{"call": "MoveScene.MoveToTitleSceneWithAds"}]})
         self.menu_close = self.picture("MenuCloseButton", "ui/button_close.svg", [380, 430], [120, 120], "×", parent=m)
         if self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu):
@@ -130,12 +131,12 @@ class Panels:
                          image={"file": "", "color": [1, 1, 1, 1]},
                          label={"text": "", "size": 36, "color": [0.1, 0.1, 0.1, 1], "align": "left"}))
         inp.props["inputField"] = True
-        send = self.picture("SendButton", "ui/button_send.svg", [0, -330], [220, 140], "send", False, parent=r)
+        send = self.picture("SendButton", "ui/button_send.svg", [0, -330], [360, 140], "send", False, parent=r)
         thanks = self.words(r, "ReportThanks", "ReportThanks", [0, 100], [780, 200], 44)
         error = self.words(r, "ReportError", "ReportError", [0, 100], [780, 200], 44)
         thanks.props["active"] = error.props["active"] = False
         # The close button offered with the result, and one to leave without sending.
-        close = self.picture("CloseReportButton", "ui/button_back.svg", [0, -330], [220, 140], "close", False, parent=r)
+        close = self.picture("CloseReportButton", "ui/button_back.svg", [0, -330], [140, 140], "close", False, parent=r)
         cancel = self.picture("ReportCancelButton", "ui/button_close.svg", [380, 480], [120, 120], "×", parent=r)
         if self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
                      SendButton=send, CloseReportButton=close):
@@ -171,7 +172,7 @@ class Panels:
         buttons = []
         for i, (name, art) in enumerate((("Hint1Button", "hint_entry_1"), ("Hint2Button", "hint_entry_2"),
                                          ("AnswerButton", "hint_entry_answer"))):
-            b = self.picture(name, f"ui/{art}.svg", [-300 + 300 * i, -420], [240, 200], name.replace("Button", ""),
+            b = self.picture(name, f"ui/{art}.svg", [0, 120 - 190 * i], [600, 160], name.replace("Button", ""),
                              active=False, parent=h, button=True)
             buttons.append(b)
         text = h.add(Node("HintText", active=False, position=[0, -330], size=[860, 300],
