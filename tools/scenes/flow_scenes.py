@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from stage_spine import button, kept_objects, loading_ui, text  # noqa: E402
+from scene_parts import button, kept_objects, loading_ui, text  # noqa: E402
 
 LANGUAGES = [("EN", "Eight Rooms"), ("JP", "エイトルームズ"), ("CT", "八個房間"), ("KR", "에이트 룸즈")]
 

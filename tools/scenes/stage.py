@@ -20,6 +20,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 from scene_kit import Art, Lists, Node, check_unique  # noqa: E402
+from scene_parts import clip_fields  # noqa: E402
 from stage_items import Items  # noqa: E402
 from stage_locks import Locks  # noqa: E402
 from stage_panels import Panels  # noqa: E402
@@ -33,16 +34,6 @@ STARTUP_FLAGS = ["getHouki", "useHouki", "getJougi", "useJougi", "getPencil", "r
                  "getFertilizer", "useFertilizer", "getSponge", "useSponge", "getNomiHammer", "useNomiHammer",
                  "getStatue", "useStatue", "getBattery", "useBattery", "getExitKey", "useExitKey"]
 
-SOUND_NAMES = [
-    "TitleUISound", "TitleCancelSound", "GameUISound", "MoveSound", "MessageSound", "MessageTapSound",
-    "ItemGetSound", "JoinSound", "CorrectSound", "AirconOpenSound", "AirconSound", "DoorNotOpenSound",
-    "AppearSound", "MaskMoveSound", "ResetSound", "HundleSetSound", "DoorOpenSound", "DoorOpen3Sound",
-    "CancelSound", "ChoukokuSound", "WhitePaperSound", "NormalSwitch4Sound", "BoxOpen3Sound", "DoorOpen2Sound",
-    "EnpitsuKezuriSound", "FallItemSound", "HoukiSound", "EnpitsuSound", "TapFaucetOnceSound", "TapFaucetSound",
-    "TapeSetSound", "KakejikuSound", "KeyUseSound", "NormalSwitchSound", "NormalSwitch2Sound", "NormalSwitch3Sound",
-    "NormalSwitch5Sound", "BoxOpenSound", "BoxOpen2Sound", "BoxOpen4Sound", "BoxOpen5Sound", "ObjectSetSound",
-    "ObjectMoveSound",
-]
 
 
 def landed(folder):
@@ -73,7 +64,7 @@ def available(folder):
 
 
 def kept_objects(data_dir):
-    clips = {n: f"sound/{n}.ogg" for n in SOUND_NAMES if os.path.exists(os.path.join(data_dir, "sound", f"{n}.ogg"))}
+    clips = clip_fields(data_dir)
     bgm = "sound/BackGroundMusic.ogg"
     music = {"BackGroundMusic": bgm} if os.path.exists(os.path.join(data_dir, bgm)) else {}
     lc = Node("LocalizationController")

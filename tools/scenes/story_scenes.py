@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from stage_spine import clip_fields  # noqa: E402
+from scene_parts import clip_fields  # noqa: E402
 
 SCREEN = [1080, 1920]
 LANGS = ["EN", "JP", "CT", "KR"]

@@ -19,7 +19,7 @@ import tempfile
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "scenes"))
-import stage_spine  # noqa: E402
+import scene_parts  # noqa: E402
 
 
 def png(path, w, h, rgb):
@@ -62,7 +62,7 @@ def main():
         scene_file = os.path.join(data, "scenes", "Stage1Scene.json")
         with open(scene_file, encoding="utf-8") as f:
             scene = json.loads(re.sub(r"^//.*$", "", f.read(), flags=re.M))
-        views = list(stage_spine.views())
+        views = list(scene_parts.views())
         panel = next(o for o in scene["objects"] if o["name"] == "ParentPanel")
         for i, v in enumerate(views):
             pic = f"art/measure/{v}.png"

@@ -1,0 +1,70 @@
+"""Parts the scene generators share: the view names, the sound clips of the effect player, and plain-JSON helpers
+for labels, buttons, the loading bar and the objects every scene keeps for the whole run."""
+import os
+
+VIEW_COUNTS = [13, 14, 9, 19, 20, 16, 19, 7]
+
+SOUND_NAMES = [
+    "TitleUISound", "TitleCancelSound", "GameUISound", "MoveSound", "MessageSound", "MessageTapSound",
+    "ItemGetSound", "JoinSound", "CorrectSound", "AirconOpenSound", "AirconSound", "DoorNotOpenSound",
+    "AppearSound", "MaskMoveSound", "ResetSound", "HundleSetSound", "DoorOpenSound", "DoorOpen3Sound",
+    "CancelSound", "ChoukokuSound", "WhitePaperSound", "NormalSwitch4Sound", "BoxOpen3Sound", "DoorOpen2Sound",
+    "EnpitsuKezuriSound", "FallItemSound", "HoukiSound", "EnpitsuSound", "TapFaucetOnceSound", "TapFaucetSound",
+    "TapeSetSound", "KakejikuSound", "KeyUseSound", "NormalSwitchSound", "NormalSwitch2Sound", "NormalSwitch3Sound",
+    "NormalSwitch5Sound", "BoxOpenSound", "BoxOpen2Sound", "BoxOpen4Sound", "BoxOpen5Sound", "ObjectSetSound",
+    "ObjectMoveSound",
+]
+
+
+def views():
+    """The 118 view names in the order of the view table."""
+    for room, n in enumerate(VIEW_COUNTS, start=1):
+        for v in range(1, n + 1):
+            yield f"{room}_{v}"
+    yield "OP1"
+
+
+def clip_fields(data_dir):
+    """The effect player's clip fields for the sound files present."""
+    out = {}
+    for n in SOUND_NAMES:
+        f = f"sound/{n}.ogg"
+        if os.path.exists(os.path.join(data_dir, f)):
+            out[n] = f
+    return out
+
+
+def text(name, pos, size, words, font=44, active=True):
+    return {"name": name, "active": active, "position": pos, "size": size,
+            "label": {"text": words, "size": font, "color": [0.1, 0.1, 0.12, 1]}}
+
+
+def button(name, pos, size, art, calls, components=(), label=None, active=True):
+    o = {"name": name, "active": active, "position": pos, "size": size, "image": art,
+         "button": {"onClick": calls}, "components": list(components)}
+    if label:
+        o["label"] = {"text": label, "size": 44}
+    return o
+
+
+def loading_ui():
+    return {"name": "LoadingUI", "active": False, "position": [0, -700], "size": [900, 140], "children": [
+        text("LoadingText", [0, 50], [600, 60], "Loading...", font=40),
+        {"name": "LoadingBar", "position": [0, -30], "size": [800, 40],
+         "image": {"file": "", "color": [0.3, 0.6, 0.9, 1]}, "slider": 0},
+    ]}
+
+
+def kept_objects(data_dir):
+    """The objects the first scene that holds them keeps for the whole run (later copies remove themselves)."""
+    bgm = "sound/BackGroundMusic.ogg"
+    return [
+        {"name": "LocalizationController", "components": [{"type": "LocalizationController"}]},
+        {"name": "PlaySE", "components": [{"type": "AudioSource"}, {"type": "PlaySE", **clip_fields(data_dir)}]},
+        {"name": "PlayBGM", "components": [
+            {"type": "AudioSource", "loop": True},
+            {"type": "PlayBGM", "audioSource1": "PlayBGM",
+             **({"BackGroundMusic": bgm} if os.path.exists(os.path.join(data_dir, bgm)) else {})}]},
+        {"name": "ShowBannerAds", "components": [{"type": "ShowBannerAds"}]},
+        {"name": "ShotScreen", "components": [{"type": "ShotScreen"}]},
+    ]
