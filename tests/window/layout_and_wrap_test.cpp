@@ -65,7 +65,8 @@ TEST(TextWrapTest, BreaksAtSpacesBetweenCjkCharactersAndInsideTooLongWords) {
       {"short", 40, {"short"}},
       {"ようこそ世界", 6, {"ようこ", "そ世界"}},
       {"はい。いいえ", 6, {"はい。", "いいえ"}},          // the full stop stays with the line it ends
-      {"abc 환영합니다", 7, {"abc 환", "영합니", "다"}},
+      {"열쇠가 필요해 보여", 12, {"열쇠가", "필요해 보여"}},  // Korean breaks between words
+      {"abc 환영합니다", 8, {"abc", "환영합니", "다"}},       // and cuts only a word wider than the box
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},           // a word wider than the box is cut
       {"one\ntwo three", 20, {"one", "two three"}},       // newlines always break
       {"room 部屋", 8, {"room 部", "屋"}},

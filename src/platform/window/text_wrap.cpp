@@ -26,8 +26,9 @@ std::uint32_t codePoint(const std::string& ch) {
 }
 
 // Scripts written without spaces between words: a line may break before or after any of their characters.
+// Korean is written with spaces between words, so Hangul syllables break like Latin words.
 bool breaksAnywhere(std::uint32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
