@@ -150,6 +150,9 @@ class Loader : public LoadContext {
         if (v == true) obj->canvas = Canvas{};
       } else if (k == "inputField") {
         obj->isInputField = v == true;
+      } else if (k == "fadeWithParent") {
+        if (!v.is_boolean()) error(path, k, "expected true or false, found " + DescribeJson(v));
+        else obj->fadeWithParent = v.get<bool>();
       } else if (k == "components") {
         if (!v.is_array()) { error(path, k, "expected a list"); continue; }
         for (auto& c : v) addComponent(*obj, c);
@@ -157,7 +160,7 @@ class Loader : public LoadContext {
         if (!v.is_array()) { error(path, k, "expected a list"); continue; }
         for (auto& c : v) build(*obj, c);
       } else {
-        error(path, k, "unknown object key (name, active, position, size, image, label, button, slider, hitArea, canvas, inputField, components, children)");
+        error(path, k, "unknown object key (name, active, position, size, image, label, button, slider, hitArea, canvas, inputField, fadeWithParent, components, children)");
       }
     }
   }

@@ -75,6 +75,9 @@ class SceneObject {
   std::optional<HitArea> hitArea;
   std::optional<Canvas> canvas;
   bool isInputField = false;
+  // Drawn as a part of the parent: the parent's alpha and button looks apply to this object's picture and text,
+  // so lettering laid over a picture fades and dims with it.
+  bool fadeWithParent = false;
 
   // Child by name, or by path "A/B/C" below this object.
   SceneObject* Find(const std::string& path) const;

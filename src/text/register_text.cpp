@@ -1,10 +1,11 @@
-// Registers the typewriter boards, the stage remarks, the paged panel, the opening and the ending.
+// Registers the typewriter boards, the stage remarks, the paged panel, the opening, the ending and late pictures.
 #include "text/register_text.h"
 
 #include "platform/process_state.h"
 #include "text/ending_management.h"
 #include "text/message_game.h"
 #include "text/opening_management.h"
+#include "text/show_later.h"
 #include "text/tap_message_show.h"
 #include "text/text_language.h"
 #include "text/text_writer.h"
@@ -26,5 +27,6 @@ void RegisterTextComponents() {
   OpeningManagement::Register();
   TextWriterEnding::Register();
   EndingManagement::Register();
+  ShowLater::Register();
 }
 }  // namespace er

@@ -66,6 +66,44 @@ TEST_F(PainterTest, ButtonsShowPressedAndDisabledLooks) {
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(off[k], 100, 1) << "0.78 grey at half alpha over black";
 }
 
+// Lettering laid over a picture: drawn as a part of its parent, it takes the parent's alpha (down a chain of such
+// parts) and a disabled button's look; an ordinary child keeps its own, and an invisible part lets clicks through.
+TEST_F(PainterTest, APartOfItsParentFadesAndDimsWithIt) {
+  LoadSceneText(R"({"objects": [
+    {"name": "Half", "position": [-300, 300], "size": [200, 200], "image": {"file": "", "color": [1, 1, 1, 0.5]},
+     "children": [
+       {"name": "Part", "size": [120, 120], "fadeWithParent": true, "image": {"file": "", "color": [1, 1, 1, 1]},
+        "children": [{"name": "Inner", "size": [40, 40], "fadeWithParent": true,
+                      "image": {"file": "", "color": [1, 1, 1, 0.5]}}]},
+       {"name": "Own", "position": [0, -80], "size": [40, 40], "image": {"file": "", "color": [1, 1, 1, 1]}}]},
+    {"name": "Gone", "position": [300, 300], "size": [200, 200], "image": {"file": "", "color": [1, 1, 1, 0]},
+     "children": [{"name": "Part", "size": [120, 120], "fadeWithParent": true, "image": {"file": "", "color": [1, 1, 1, 1]}}]},
+    {"name": "Off", "position": [0, -300], "size": [200, 200], "image": {"file": "", "color": [0, 0, 0, 1]},
+     "button": {"interactable": false},
+     "children": [{"name": "Part", "size": [120, 120], "fadeWithParent": true, "image": {"file": "", "color": [1, 1, 1, 1]}}]}]})");
+  Draw();
+  struct Case {
+    const char* what;
+    Vec2 at;
+    int grey;
+  };
+  const Case cases[] = {
+      {"the parent alone: half white over black", {-380, 380}, 128},
+      {"a part at full alpha, drawn at the parent's half", {-340, 340}, 191},
+      {"a part of a part: a quarter of its own half over the part", {-300, 300}, 207},
+      {"an ordinary child keeps its own alpha", {-300, 220}, 255},
+      {"a part of a transparent parent is not seen", {300, 300}, 0},
+      {"a part of a disabled button: 0.78 grey at half alpha over the dimmed black", {0, -300}, 100},
+  };
+  for (const Case& c : cases) {
+    const Rgb px = At(c.at);
+    EXPECT_NEAR(px[0], c.grey, 2) << c.what;
+  }
+  const DrawList list = DrawList::Build({engine().sceneRoot()});
+  EXPECT_EQ(list.topmostAt({300, 300}), nullptr) << "an unseen part does not stop the pointer";
+  EXPECT_EQ(list.topmostAt({-300, 300})->obj, Find("Half/Part/Inner"));
+}
+
 TEST_F(PainterTest, TexturesGoWhenIdleOrOverBudgetAndABadFileIsReportedOnce) {
   LoadSceneText(R"({"objects": [
     {"name": "Red", "position": [-300, 0], "size": [200, 200], "image": "art/red_wall.png"},

@@ -97,7 +97,13 @@ bool DrawList::stopsPointer(const SceneObject& o) {
   if (o.button || o.canvas || o.isInputField) return true;
   if (o.hitArea && o.hitArea->enabled) return true;
   // A picture stops the pointer even when faint; only a fully transparent one lets it through.
-  return o.image && o.image->color.a > 0.f;
+  return o.image && o.image->color.a * inheritedAlpha(o) > 0.f;
+}
+
+float DrawList::inheritedAlpha(const SceneObject& o) {
+  float a = 1;
+  for (const SceneObject* c = &o; c->fadeWithParent && c->parent(); c = c->parent()) a *= c->parent()->alpha();
+  return a;
 }
 
 bool DrawList::hits(const DrawItem& item, Vec2 p) {

@@ -34,6 +34,9 @@ class DrawList {
   // Whether the point lies on the item: its hit polygon when it has one, else its box.
   static bool hits(const DrawItem& item, Vec2 p);
   static bool stopsPointer(const SceneObject& o);
+  // The alpha an object's parents lend it: the product of their pictures' alphas up the chain of objects
+  // drawn as a part of their parent; 1 for any other object.
+  static float inheritedAlpha(const SceneObject& o);
 
  private:
   std::vector<DrawItem> items_;

@@ -115,6 +115,18 @@ void Painter::inputField(const DrawItem& it, const PixelRect& px, float scale, c
   }
 }
 
+// A button's own look, times that of every parent it is drawn as a part of, with their pictures' alphas.
+Color Painter::shownTint(const SceneObject& o, const PointerLooks& looks) {
+  Color tint{1, 1, 1, 1};
+  if (o.button && !o.button->interactable) tint = {kDisabledTint, kDisabledTint, kDisabledTint, kDisabledAlpha};
+  else if (o.button && looks.pressed == &o) tint = {kPressedTint, kPressedTint, kPressedTint, 1};
+  if (o.fadeWithParent && o.parent()) {
+    const Color p = shownTint(*o.parent(), looks);
+    tint = {tint.r * p.r, tint.g * p.g, tint.b * p.b, tint.a * p.a * o.parent()->alpha()};
+  }
+  return tint;
+}
+
 void Painter::draw(const DrawList& list, const ScreenLayout& layout, const PointerLooks& looks) {
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
@@ -125,9 +137,7 @@ void Painter::draw(const DrawList& list, const ScreenLayout& layout, const Point
   for (const DrawItem& it : list.items()) {
     const SceneObject& o = *it.obj;
     const PixelRect px = layout.toPixels(it.rect);
-    Color tint{1, 1, 1, 1};
-    if (o.button && !o.button->interactable) tint = {kDisabledTint, kDisabledTint, kDisabledTint, kDisabledAlpha};
-    else if (o.button && looks.pressed == &o) tint = {kPressedTint, kPressedTint, kPressedTint, 1};
+    const Color tint = shownTint(o, looks);
     picture(it, px, tint);
     if (o.slider) slider(*o.slider, px, tint.a);
     if (o.canvas) strokes(it, layout);

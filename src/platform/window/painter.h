@@ -27,6 +27,7 @@ class Painter {
   void draw(const DrawList& list, const ScreenLayout& layout, const PointerLooks& looks);
 
  private:
+  static Color shownTint(const SceneObject& o, const PointerLooks& looks);
   void fill(const PixelRect& r, Color c);
   void placeholder(const PixelRect& r);
   void picture(const DrawItem& it, const PixelRect& px, Color tint);
