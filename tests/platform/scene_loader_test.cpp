@@ -79,7 +79,7 @@ TEST_F(SceneLoaderTest, BuildsTreeFieldsAndInheritedFields) {
 }
 
 TEST_F(SceneLoaderTest, GameScenesLoadWithoutErrors) {
-  for (const char* scene : {"Stage1Scene"}) {
+  for (const char* scene : {"TitleScene", "OpeningScene", "Stage1Scene", "EndingScene", "LicenseScene"}) {
     std::vector<std::string> errors;
     auto root = er::LoadSceneFile(std::string(ER_SOURCE_DIR) + "/data/scenes/" + scene + ".json", errors);
     for (auto& e : errors) ADD_FAILURE() << e;
