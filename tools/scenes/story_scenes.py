@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the opening and ending scenes: their pictures, boards, video surfaces, buttons and controllers.
+"""Writes the opening and ending scenes: their pictures (data/art/story), the lettering of each language laid on
+them, the message boards, video surfaces, final buttons and controllers.
 
-Run from the project root: tools/scenes/story_scenes.py [DATA_DIR]. Pictures are plain placeholder panels with
-a caption until the art lands; clips and videos are named when their files exist (videos default to .webm).
+Run from the project root: tools/scenes/story_scenes.py [DATA_DIR]. Videos are named when their files exist
+(else .webm); the words of the language objects are in tools/scenes/scene_words.py.
 """
 import glob
 import json
@@ -10,46 +11,53 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_words import CHALK, CREAM, GOLD, INK, INK_BLUE, LANGS, WORDS, collect, label, lists, words  # noqa: E402
 from scene_parts import clip_fields  # noqa: E402
 
 SCREEN = [1080, 1920]
-LANGS = ["EN", "JP", "CT", "KR"]
-DATA = "data"  # set by main: drawn pictures are used where they exist
+FRAME = 1 / 60
 
 
-def art(rel, color):
-    """The drawn picture when there is one, else a plain panel of the colour."""
-    if os.path.exists(os.path.join(DATA, rel)):
-        return {"file": rel, "color": [1, 1, 1, color[3]]}
-    return {"file": "", "color": color}
-
-
-def panel(name, color, caption=None, active=True, size=None, position=None, children=None, picture=None, **extra):
+def picture(name, art, active=True, size=None, position=None, alpha=1, children=None, **extra):
+    """A drawn picture; `alpha` 0 for those a sequence fades in."""
     o = {"name": name}
     if not active:
         o["active"] = False
     if position:
         o["position"] = position
     o["size"] = size or SCREEN
-    o["image"] = art(picture, color) if picture else {"file": "", "color": color}
-    if caption and not (picture and o["image"]["file"]):
-        o["label"] = {"text": caption, "size": 64, "color": [0.85, 0.85, 0.9, 1]}
+    o["image"] = {"file": art, "color": [1, 1, 1, alpha]}
     if children:
         o["children"] = children
     o.update(extra)
     return o
 
 
+def cover(name, alpha=1):
+    return {"name": name, "size": SCREEN, "image": {"file": "", "color": [0, 0, 0, alpha]}}
+
+
+def box(x, y, w, h, art_w=1080, art_h=1920):
+    """Centre and size in scene units of a box given in a picture's own pixels (top left, y down)."""
+    return [x + w / 2 - art_w / 2, art_h / 2 - (y + h / 2)], [w, h]
+
+
+def lettering(name, key, english, at, size, font, color):
+    """The language objects of a lettered picture: `english` places the drawn English words (a full-size layer
+    unless it says otherwise); the other languages get the words as a label in the picture's box."""
+    return words(name, key, at, size, font, color, picture={"size": SCREEN, **english})
+
+
 def board(name, component, extra_fields=None):
-    """A message board where the layout puts it: speaker label above, typed text below."""
+    """A message board where the layout puts it: speaker label above, typed text below, inside the brass rim."""
     return {
         "name": name, "active": False, "position": [0, -480], "size": [1040, 300],
-        "image": art("art/ui/message_board.svg", [0.05, 0.05, 0.08, 0.85]),
+        "image": "art/ui/message_board.svg",
         "children": [
-            {"name": "NameText", "position": [-300, 95], "size": [400, 60],
-             "label": {"text": "", "size": 44, "color": [1, 0.85, 0.55, 1], "align": "left"}},
-            {"name": "TalkText", "position": [0, -30], "size": [960, 200],
-             "label": {"text": "", "size": 42, "color": [1, 1, 1, 1], "align": "left"}},
+            {"name": "NameText", "position": [-250, 98], "size": [420, 56],
+             "label": label("", 40, [1, 0.85, 0.55, 1], "left")},
+            {"name": "TalkText", "position": [0, -26], "size": [940, 190],
+             "label": label("", 40, [1, 1, 1, 1], "left")},
         ],
         "components": [{"type": component, "nameText": f"{name}/NameText", "talkText": f"{name}/TalkText",
                         **(extra_fields or {})}],
@@ -75,35 +83,47 @@ def kept(data_dir):
     ]
 
 
-def lettering(prefix, caption):
-    """One hidden caption per language; the scene controller shows the one of the current language."""
-    return [panel(f"{prefix}_{l}", [0, 0, 0, 0], f"{caption} ({l})", active=False, size=[900, 160]) for l in LANGS]
-
-
 def opening(data_dir):
-    title_letters = lettering("Title", "Eight Rooms")
+    letter_at, letter_size = box(250, 810, 580, 440)
+    board_at, board_size = box(140, 200, 800, 300)
+    op1 = picture("OP1", "art/story/OP1.svg", children=lettering(
+        "OP1_Letter", "Letter", {"image": "art/lang/en/OP1_Letter.svg"}, letter_at, letter_size,
+        {"JP": 44, "CT": 50, "KR": 46}, INK_BLUE))
+    # The chalk message appears with the sound of its step: 2.5 + 1.5 s after the second video's surface shows
+    # (the surface starts the clock a frame after it is shown, hence a frame less).
+    blackboard = picture("Blackboard", "art/story/OP_Blackboard.svg", active=False, alpha=0, children=lettering(
+        "BoardMessage", "Board", {"image": "art/lang/en/OP_BoardMessage.svg"}, board_at, board_size,
+        {"JP": 60, "CT": 66, "KR": 54}, CHALK))
+    animation2 = picture("Animation2", "art/story/OP_Blackboard.svg", active=False, children=[blackboard],
+                         components=[{"type": "ShowLater", "Objects": ["Animation2/Blackboard"],
+                                      "Delay": round(4.0 - FRAME, 4), "FadeSeconds": 0.4}])
+    title = picture("Title", "art/story/Title.svg", active=False, alpha=0, children=lettering(
+        "Title", "Title", {"image": "art/lang/en/Title.svg", "size": [900, 160]}, [0, 0], [900, 160], {"JP": 104, "CT": 128, "KR": 104}, GOLD))
+    loading = {"name": "LoadingUI", "active": False, "size": SCREEN, "image": {"file": "", "color": [0, 0, 0, 1]},
+               "children": [*words("LoadingText", "Loading", [0, -230], [800, 60], 40, CREAM),
+                            {"name": "Slider", "position": [0, -300], "size": [800, 36], "slider": 0}]}
+    lang = {}
+    collect("OP1", op1["children"], lang)
+    collect("Animation2/Blackboard", blackboard["children"], lang)
+    collect("Title", title["children"], lang)
+    collect("LoadingUI", loading["children"], lang)
     objects = kept(data_dir) + [
-        panel("OP1", [0.22, 0.2, 0.3, 1], "OP1", size=[1080, 1440], position=[0, 100], picture="art/views/OP1.svg"),
-        panel("Animation1", [0.1, 0.12, 0.18, 1], "video 1", active=False),
-        panel("Animation2", [0.12, 0.1, 0.16, 1], "video 2", active=False),
-        panel("FadePanel", [0, 0, 0, 1]),
+        op1,
+        picture("Animation1", "art/story/OP_Wing.svg", active=False),
+        animation2,
+        cover("FadePanel"),
         board("MessageBoard", "UITextOpening"),
-        {"name": "SoundButton", "position": [440, 880], "size": [140, 120], "button": {"onClick": [
+        {"name": "SoundButton", "position": [450, 870], "size": [120, 120], "button": {"onClick": [
             {"call": "VolumeControl.OpeningVolumeChange"}]},
          "components": [{"type": "VolumeControl", "SoundOn": "SoundButton/SoundOn", "SoundOff": "SoundButton/SoundOff"}],
-         "children": [panel("SoundOn", [0.9, 0.9, 0.9, 1], "on", size=[140, 120], picture="art/ui/se_on.svg"),
-                      panel("SoundOff", [0.4, 0.4, 0.4, 1], "off", active=False, size=[140, 120],
-                            picture="art/ui/se_off.svg")]},
-        {"name": "Title", "active": False, "size": SCREEN, "children": [
-            panel("Title_Image", [0.08, 0.07, 0.1, 0], size=[900, 500], picture="art/ui/title_logo.svg")] + title_letters},
-        {"name": "LoadingUI", "active": False, "size": SCREEN, "image": {"file": "", "color": [0, 0, 0, 1]},
-         "children": [{"name": "Slider", "position": [0, -300], "size": [800, 40], "slider": 0,
-                       "image": {"file": "", "color": [0.3, 0.3, 0.35, 1]}}]},
+         "children": [picture("SoundOn", "art/ui/se_on.svg", size=[120, 120]),
+                      picture("SoundOff", "art/ui/se_off.svg", active=False, size=[120, 120])]},
+        title,
+        loading,
         video("VideoPlayerObject", "Animation1", "Opening1", data_dir),
         video("VideoPlayerObject2", "Animation2", "Opening2", data_dir),
         {"name": "OpeningManagement", "components": [{
-            "type": "OpeningManagement",
-            **{f"{l}Objects": [f"Title/Title_{l}"] for l in LANGS},
+            "type": "OpeningManagement", **lists(lang),
             "SoundOn": "SoundButton/SoundOn", "SoundOff": "SoundButton/SoundOff",
             "TextWriterOpening": "TextWriterOpening"}]},
         {"name": "TextWriterOpening", "components": [{
@@ -116,51 +136,93 @@ def opening(data_dir):
     return {"scene": "OpeningScene", "objects": objects}
 
 
-def final_button(name, caption, position, **extra):
-    """Final buttons start hidden with a transparent picture; the ending fades them in."""
-    button = extra.pop("button", True)
-    if button is not None:
-        extra["button"] = button
-    return panel(name, [0.95, 0.9, 0.8, 0], caption, active=False, size=[420, 120], position=position, **extra)
+def end_words():
+    """The end picture's words at its centre: the drawn English, or the title and the thanks as two labels."""
+    out = []
+    for lang in LANGS:
+        o = {"name": f"EndImage_{lang}", "active": False, "fadeWithParent": True, "size": [900, 320]}
+        if lang == "EN":
+            o["image"] = "art/lang/en/EndImage.svg"
+        else:
+            o["children"] = [
+                {"name": "Name", "position": [0, 60], "size": [900, 170], "fadeWithParent": True,
+                 "label": label(WORDS["Title"][lang], {"JP": 110, "CT": 130, "KR": 110}[lang], GOLD)},
+                {"name": "Thanks", "position": [0, -95], "size": [900, 80], "fadeWithParent": True,
+                 "label": label(WORDS["Thanks"][lang], 52, CREAM)}]
+        out.append(o)
+    return out
+
+
+def final_button(name, art, position, size, word_key=None, font=34, color=INK, words_at=(40, 4), calls=None,
+                 components=()):
+    """Final buttons start hidden with a transparent picture; the ending fades them in, their words with them."""
+    o = picture(name, art, active=False, size=size, position=position, alpha=0)
+    if calls is not None:
+        o["button"] = {"onClick": calls}
+    if components:
+        o["components"] = list(components)
+    if word_key:
+        w = size[0] - 40 - 2 * abs(words_at[0])
+        o["children"] = words("Words", word_key, list(words_at), [w, size[1] - 24], font, color)
+    return o
 
 
 def ending(data_dir):
-    end_letters = lettering("EndImage", "The End")
+    # The buttons sit just above the banner (which covers the bottom 120 all the time), under the lit wing;
+    # the channel invitation goes in the sky at the top, so the windows of the end picture stay clear.
+    row1, row2 = -770, 850
+    buttons = [
+        final_button("ReviewButton", "art/ui/button_review.svg", [-350, row1], [330, 110], "ReviewShort",
+                     calls=[{"call": "GotoGooglePlayStoreReview.OnClick"}],
+                     components=[{"type": "GotoGooglePlayStoreReview"}]),
+        final_button("TitleButton", "art/ui/button_home.svg", [0, row1], [330, 110], "TitleShort",
+                     calls=[{"call": "MoveScene.MoveToTitleScene"}], components=[{"type": "MoveScene"}]),
+        final_button("LineMessage", "art/ui/caption_strip.svg", [-60, row2], [620, 100], "Channel", font=28,
+                     color=CREAM, words_at=(0, 0)),
+        final_button("LineLabel", "art/ui/button_message.svg", [-440, row2], [100, 100]),
+        final_button("LineButton", "art/ui/button_channel.svg", [390, row2], [240, 100], "Join", font=34,
+                     color=CREAM, words_at=(30, 4), calls=[{"call": "RegisterLine.OnClick"}],
+                     components=[{"type": "RegisterLine"}]),
+        final_button("FromCreatorButton", "art/ui/button_letter.svg", [350, row1], [330, 110], "LetterShort",
+                     calls=[{"call": "EndingManagement.OpenLetterPanel", "object": "EndingManagement"}]),
+    ]
+    lang = collect("EndImage", end_words(), {})
+    collect("LetterPanel/Paper", words("Heading", "FromMakers", [0, 0], [0, 0], 0, INK), lang)
+    for b in buttons:
+        collect(b["name"], b.get("children", []), lang)
     objects = kept(data_dir) + [
-        panel("Image_EndingPanel1", [0.3, 0.25, 0.2, 1], "ending 1", active=False),
-        panel("ED2", [0.25, 0.3, 0.35, 1], "ending 2", active=False),
-        panel("Girl", [0.9, 0.8, 0.85, 0], "Girl", active=False, size=[600, 1100], position=[0, 200]),
-        panel("Girl2", [0.85, 0.8, 0.9, 0], "Girl 2", active=False, size=[600, 1100], position=[0, 200]),
-        panel("InitializePanel", [0, 0, 0, 1]),
+        picture("Image_EndingPanel1", "art/story/Image_EndingPanel1.svg", active=False, alpha=0),
+        picture("ED2", "art/story/ED2.svg", active=False),
+        # the portraits rise from the bottom edge of the screen, their faces above the board
+        picture("Girl", "art/story/Girl.svg", active=False, size=[720, 1320], position=[0, -300], alpha=0),
+        picture("Girl2", "art/story/Girl2.svg", active=False, size=[720, 1320], position=[0, -300], alpha=0),
+        cover("InitializePanel"),
         board("MessagePanel", "UITextEnding", {"Girl": "Girl"}),
-        panel("Animation", [0.1, 0.1, 0.12, 1], "video", active=False),
-        panel("Image_EndingPanel3", [0.35, 0.3, 0.25, 0], "illustration 3", active=False),
-        panel("Image_EndingPanel4", [0.3, 0.35, 0.25, 0], "illustration 4", active=False,
-              size=[540, 960], position=[-270, 480]),
-        panel("Image_EndingPanel5", [0.25, 0.3, 0.35, 0], "illustration 5", active=False,
-              size=[540, 960], position=[270, 480]),
-        panel("EndImage", [0.1, 0.1, 0.14, 0], None, active=False, children=end_letters),
-        final_button("ReviewButton", "Review", [-250, -350]),
-        final_button("TitleButton", "Title", [250, -350]),
-        final_button("LineMessage", "Channel", [0, -520], button=None),
-        final_button("LineLabel", "Join", [-250, -680], button=None),
-        final_button("LineButton", "Open", [250, -680]),
-        final_button("FromCreatorButton", "Letter", [0, -840], button={"onClick": [
-            {"call": "EndingManagement.OpenLetterPanel", "object": "EndingManagement"}]}),
+        # the video's last frame stays under the illustrations; its still is the lit wing it rises to
+        picture("Animation", "art/story/ED2.svg", active=False),
+        picture("Image_EndingPanel3", "art/story/Image_EndingPanel3.svg", active=False, alpha=0),
+        picture("Image_EndingPanel4", "art/story/Image_EndingPanel4.svg", active=False, alpha=0,
+                size=[540, 960], position=[-270, 480]),
+        picture("Image_EndingPanel5", "art/story/Image_EndingPanel5.svg", active=False, alpha=0,
+                size=[540, 960], position=[270, 480]),
+        picture("EndImage", "art/story/EndImage.svg", active=False, alpha=0, children=end_words()),
+        *buttons,
         {"name": "LetterPanel", "active": False, "size": SCREEN,
-         "image": {"file": "", "color": [0.97, 0.95, 0.9, 1]},
+         "image": {"file": "", "color": [0.08, 0.05, 0.03, 0.6]},
          "children": [
-             {"name": "LetterMessage", "position": [0, 100], "size": [960, 1500],
-              "label": {"text": "", "size": 40, "color": [0.1, 0.1, 0.1, 1], "align": "left"}},
-             panel("CloseButton", [0.3, 0.3, 0.3, 1], "x", size=[120, 120], position=[440, 860],
-                   button={"onClick": [{"call": "EndingManagement.CloseLetterPanel", "object": "EndingManagement"}]}),
+             {"name": "Paper", "position": [0, 40], "size": [960, 1400], "image": "art/ui/panel.svg",
+              "children": words("Heading", "FromMakers", [-40, 645], [760, 80], 44, INK)},
+             {"name": "LetterMessage", "position": [0, -20], "size": [820, 1160],
+              "label": label("", 42, INK, "left")},
+             {"name": "CloseButton", "position": [420, 680], "size": [120, 120], "image": "art/ui/button_close.svg",
+              "button": {"onClick": [{"call": "EndingManagement.CloseLetterPanel", "object": "EndingManagement"}]}},
          ]},
         video("VideoPlayerObject", "Animation", "Ending", data_dir),
         {"name": "EndingManagement", "components": [{
             "type": "EndingManagement", "EndImage": "EndImage", "ReviewButton": "ReviewButton",
             "TitleButton": "TitleButton", "FromCreatorButton": "FromCreatorButton", "LineMessage": "LineMessage",
             "LineLabel": "LineLabel", "LineButton": "LineButton", "LetterPanel": "LetterPanel",
-            **{f"{l}Objects": [f"EndImage/EndImage_{l}"] for l in LANGS},
+            **lists(lang),
             "TextWriterEnding": "TextWriterEnding", "InitializePanel": "InitializePanel",
             **{f"Image_EndingPanel{n}": f"Image_EndingPanel{n}" for n in (1, 3, 4, 5)}}]},
         {"name": "TextWriterEnding", "components": [{
@@ -173,8 +235,7 @@ def ending(data_dir):
 
 
 def main():
-    global DATA
-    data_dir = DATA = sys.argv[1] if len(sys.argv) > 1 else "data"
+    data_dir = sys.argv[1] if len(sys.argv) > 1 else "data"
     for build, name in ((opening, "OpeningScene"), (ending, "EndingScene")):
         with open(os.path.join(data_dir, "scenes", name + ".json"), "w", encoding="utf-8") as f:
             f.write("// Generated by tools/scenes/story_scenes.py: the story scene's pictures, boards and controllers.\n")

@@ -48,9 +48,9 @@ def strip(w, h):
 PICTURES = [
     Picture("ui/button_text.svg", 560, 140, slab(560, 140), 5),
     Picture("ui/button_text_small.svg", 300, 110, slab(300, 110), 4),
-    Picture("ui/button_review.svg", 560, 140, slab(560, 140, icon=star), 5),
-    Picture("ui/button_home.svg", 560, 140, slab(560, 140, icon=home), 5),
-    Picture("ui/button_letter.svg", 560, 140, slab(560, 140, icon=letter), 5),
-    Picture("ui/button_channel.svg", 300, 140, slab(300, 140, "green", icon=channel), 5),
+    Picture("ui/button_review.svg", 330, 110, slab(330, 110, icon=star), 4),
+    Picture("ui/button_home.svg", 330, 110, slab(330, 110, icon=home), 4),
+    Picture("ui/button_letter.svg", 330, 110, slab(330, 110, icon=letter), 4),
+    Picture("ui/button_channel.svg", 240, 100, slab(240, 100, "green", icon=channel), 4),
     Picture("ui/caption_strip.svg", 720, 120, strip(720, 120), 4),
 ]

@@ -49,7 +49,8 @@ def title_words():
 
 def end_words():
     """The end picture's words (900 x 320): the title and a thank-you."""
-    return [k.outlined_text("EIGHT ROOMS", 450, 30, 96, "#f6d27a", "ink", 16),
+    size = min(96, 800 / k.text_width("EIGHT ROOMS", 1))  # with its outline, well inside the 900 box
+    return [k.outlined_text("EIGHT ROOMS", 450, 30 + (96 - size) / 2, size, "#f6d27a", "ink", size / 6),
             k.outlined_text("THANK YOU FOR PLAYING", 450, 210, 46, "cream", "ink", 9)]
 
 
