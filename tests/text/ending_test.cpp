@@ -1,7 +1,13 @@
 // The ending on the virtual clock: sixteen texts between two speakers, the flicker, the video and the buttons.
 #include "text/text_writer_ending.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "core/control_tap_object.h"
+#include "platform/settings.h"
 #include "text_test.h"
 
 namespace er::testing {
@@ -108,6 +114,24 @@ TEST_F(EndingTest, TheLetterButtonComesASecondAfterTheOthers) {
   EXPECT_EQ(Label("LetterPanel/LetterMessage"), "Thank you.");
   Tap("LetterPanel/CloseButton");
   EXPECT_FALSE(shown("LetterPanel"));
+}
+
+// The final buttons as the scene wires them: the store page and the channel from the settings, then the title.
+TEST_F(EndingTest, TheFinalButtonsOpenTheReviewPageAndTheChannelAndLeadToTheTitle) {
+  const auto file = std::filesystem::temp_directory_path() / ("ending-links-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"links": {"storePage": "https://store.example/er", "messagingChannel": "https://chat.example/er"}})";
+  Settings::UseFile(file.string());
+  start();
+  for (int i = 0; i < 16; ++i) DismissNextText(board);
+  WaitSeconds(10);
+  Tap("ReviewButton");
+  Tap("LineButton");
+  EXPECT_EQ(TraceTexts("url"), (std::vector<std::string>{"https://store.example/er", "https://chat.example/er"}));
+  EXPECT_EQ(engine().sceneName(), "EndingScene");
+  Tap("TitleButton");
+  WaitSeconds(0.2);
+  EXPECT_EQ(engine().sceneName(), "TitleScene");
+  std::filesystem::remove(file);
 }
 
 TEST_F(EndingTest, OnlyTheObjectsOfTheLanguageAreShown) {

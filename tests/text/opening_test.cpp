@@ -88,6 +88,20 @@ TEST_F(OpeningTest, FixedStepsBetweenTheTexts) {
   EXPECT_NEAR(SoundTime("AppearSound") - fourth, 5.0, 1e-6);
 }
 
+// The chalk message is no step of the sequence: the scene reveals it with the sound that announces it.
+TEST_F(OpeningTest, TheChalkMessageAppearsWithItsSound) {
+  start();
+  for (int i = 0; i < 4; ++i) DismissNextText(board);
+  double revealed = -1;
+  for (int i = 0; i < 600 && revealed < 0; ++i) {
+    Step();
+    if (shown("Animation2/Blackboard")) revealed = engine().time();
+  }
+  ASSERT_GE(revealed, 0) << "the blackboard never appeared";
+  EXPECT_NEAR(revealed, SoundTime("AppearSound"), 1.0 / 60 + 1e-9);
+  EXPECT_TRUE(shown("Animation2"));
+}
+
 TEST_F(OpeningTest, ATapDuringTheFifthTextCompletesItAfterTheAppearSound) {
   start();
   for (int i = 0; i < 4; ++i) DismissNextText(board);
