@@ -99,7 +99,9 @@ std::optional<Failure> Column(sqlite3* db, const char* sql, const char* what, st
 
 std::optional<Failure> CheckIntegrity(sqlite3* db) {
   std::vector<std::string> rows;
-  if (auto f = Column(db, "PRAGMA quick_check", "integrity check", rows)) return f;
+  // The full check, not quick_check: a key index that disagrees with its table passes the quick one and
+  // then fails every save. The file is a few pages, so the full check costs nothing noticeable.
+  if (auto f = Column(db, "PRAGMA integrity_check", "integrity check", rows)) return f;
   if (rows.size() == 1 && rows[0] == "ok") return std::nullopt;
   std::string reason = "integrity check: " + (rows.empty() ? std::string("no answer") : rows[0]);
   // A page the check could not read because the disk failed is listed like damage ("unable to get the

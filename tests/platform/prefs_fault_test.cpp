@@ -346,7 +346,7 @@ struct Regression {
 const auto kNothingSurvives = [](const std::string&, long long) { return false; };
 
 const Regression kRegressions[] = {
-    // quick_check lists a page it could not read like damage; the file was set aside for it.
+    // The integrity check lists a page it could not read like damage; the file was set aside for it.
     {"ReadErrorInTheIntegrityCheckKeepsTheFile", GameInProgress(), {Set("getJougi", 1)}, test::IoCall::Read,
      "prefs.db", 4, FaultKind::IoError, nullptr},
     // A refused open was taken for a bad file.
