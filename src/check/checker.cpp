@@ -9,10 +9,12 @@
 #include "app/register_game.h"
 #include "check/progress_model.h"
 #include "check/scene_model.h"
+#include "check/settings_check.h"
 #include "check/soft_lock.h"
 #include "check/static_checks.h"
 #include "check/text_checks.h"
 #include "platform/scene_loader.h"
+#include "platform/settings.h"
 
 namespace er::check {
 
@@ -30,6 +32,7 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   CheckFiles(*scene, options.dataDir, report);
   CheckSoundNames(*scene, report);
   CheckTargetViews(*scene, report);
+  CheckTextReferences(*scene, (std::filesystem::path(options.dataDir) / "text").string(), report);
   bool stage = false;
   for (const ModelComponent& c : scene->components()) stage = stage || c.isA("CameraManager");
   if (!stage) return;
@@ -56,6 +59,7 @@ Report CheckGameData(const CheckOptions& options) {
   }
   report.note(std::to_string(scenes.size()) + " scene files");
   CheckTextTables((fs::path(options.dataDir) / "text").string(), report);
+  CheckSettingsFile(Settings::DefaultFile(options.dataDir), report);
   return report;
 }
 

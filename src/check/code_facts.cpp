@@ -36,7 +36,7 @@ CodeFacts CodeFacts::Game() {
   f.faucetViews_ = {"5_4"};
 
 #ifdef ER_CHECK_HAS_LOCK_TABLE
-  for (const LockSpec& s : Locks()) {
+  for (const LockRow& s : Locks()) {
     LockFacts l;
     if (!s.prerequisite.empty()) l.needs.emplace_back(s.prerequisite);
     if (!s.entryFlag.empty()) l.needs.emplace_back(s.entryFlag);

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "check/lock_answers.h"
-#include "core/saved_keys.h"
+#include "check/saved_keys.h"
 #include "core/view_graph.h"
 #include "sound/sound_names.h"
 

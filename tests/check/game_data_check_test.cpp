@@ -6,6 +6,8 @@
 #include <string>
 
 #include "check/checker.h"
+#include "check/settings_check.h"
+#include "platform/temp_folder.h"
 #include "support/game_test.h"
 
 namespace er {
@@ -61,6 +63,25 @@ TEST_F(GameDataCheck, AMissingPictureOrSoundFileIsReported) {
   check::Report s;
   check::CheckSceneText(copyWith(R"("sound/MoveSound.ogg")", R"("sound/NoMoveSound.ogg")"), "Stage1Scene.json", opts, s);
   EXPECT_TRUE(s.mentions({"object 'PlaySE'", "PlaySE.MoveSound", "sound/NoMoveSound.ogg"})) << s.text();
+}
+
+TEST_F(GameDataCheck, TheSettingsFileMustHoldEverySettingTheGameReads) {
+  test::TempFolder dir;
+  const struct {
+    const char* text;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {R"({"ads": {"banner": 3}})", {"ads.banner", "reads this setting as a text"}},
+      {R"({"bugReport": {"endpoint": "x", "timeoutSeconds": -1}})", {"bugReport.timeoutSeconds", "above 0"}},
+      {R"({"ads": )", {"not valid JSON"}},
+      {R"([1, 2])", {"must hold an object"}},
+  };
+  for (auto& c : cases) {
+    test::WriteBytes(dir.file("settings.json"), c.text);
+    check::Report r;
+    check::CheckSettingsFile(dir.file("settings.json"), r);
+    EXPECT_TRUE(r.mentions(c.expected)) << c.text << "\n" << r.text();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The key table, built from the item names, the event and lock flags and the hint steps.
-#include "core/saved_keys.h"
+// The key table, built from the item names, the event and lock flags and the hint entries.
+#include "check/saved_keys.h"
 
 #include <unordered_map>
 
 #include "core/progress_flags.h"
+#include "hints/hint_steps.h"
 
 namespace er {
 
@@ -30,12 +31,7 @@ std::vector<SavedKey> Build() {
   }
   for (const FlagEntry& f : Action::Flags())
     if (f.key != "isClearedStage1") add(std::string(f.key), KeyFamily::EventAndLock, KeyChange::OnlyUp);
-  for (const HintStep& s : HintSteps()) {
-    const std::string n(s.number);
-    add("isShowH" + n + "_1", KeyFamily::Hint, KeyChange::OnlyUp);
-    if (s.kind == 3) add("isShowH" + n + "_2", KeyFamily::Hint, KeyChange::OnlyUp);
-    if (s.kind >= 2) add("isShowA" + n + "_1", KeyFamily::Hint, KeyChange::OnlyUp);
-  }
+  for (const std::string& entry : HintEntryNames()) add("isShow" + entry, KeyFamily::Hint, KeyChange::OnlyUp);
   add("hasImpact", KeyFamily::Join, KeyChange::BothWays);
   add("hasScrewDriverBroken", KeyFamily::Join, KeyChange::BothWays);
   add("hasImpactDriver", KeyFamily::Join, KeyChange::BothWays);
@@ -54,17 +50,6 @@ std::string_view FamilyName(KeyFamily family) {
     case KeyFamily::Join: return "join";
   }
   return "?";
-}
-
-const std::vector<HintStep>& HintSteps() {
-  static const std::vector<HintStep> steps = {
-      {"2", 2},  {"4", 2},  {"6", 2},  {"7", 1},  {"9", 3},  {"12", 2}, {"14", 2}, {"17", 3}, {"19", 3},
-      {"21", 2}, {"23", 2}, {"24", 1}, {"26", 2}, {"28", 3}, {"30", 2}, {"32", 1}, {"33", 1}, {"35", 3},
-      {"37", 1}, {"39", 3}, {"41", 1}, {"43", 2}, {"45", 1}, {"48", 2}, {"50", 2}, {"52", 1}, {"54", 1},
-      {"55", 3}, {"57", 1}, {"59", 2}, {"61", 1}, {"62", 1}, {"65", 3}, {"68", 3}, {"69", 1}, {"70", 1},
-      {"72", 1}, {"75", 3}, {"77", 2}, {"79", 1}, {"81", 2}, {"83", 2}, {"85", 1},
-  };
-  return steps;
 }
 
 const std::vector<SavedKey>& SavedKeys() {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "core/progress_flags.h"
-#include "core/saved_keys.h"
+#include "check/saved_keys.h"
 
 namespace er {
 namespace {
@@ -18,12 +18,9 @@ TEST(SavedKeys, FiveFamiliesOf160Keys) {
   EXPECT_EQ(count[KeyFamily::EventAndLock], 28);
   EXPECT_EQ(count[KeyFamily::Hint], 79);
   EXPECT_EQ(count[KeyFamily::Join], 4);
-  // Every cache flag is a key, and the hint steps are the 43 of the step table (17, 16 and 10 by kind).
+  // Every cache flag is a key.
   for (auto& f : Action::Flags()) EXPECT_NE(FindSavedKey(f.key), nullptr) << f.key;
   for (auto& f : Item::Flags()) EXPECT_NE(FindSavedKey(f.key), nullptr) << f.key;
-  std::map<int, int> kinds;
-  for (const HintStep& s : HintSteps()) ++kinds[s.kind];
-  EXPECT_EQ(kinds, (std::map<int, int>{{1, 17}, {2, 16}, {3, 10}}));
 }
 
 TEST(SavedKeys, SpelledAsTheGameStoresThem) {

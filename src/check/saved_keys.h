@@ -33,12 +33,4 @@ const SavedKey* FindSavedKey(std::string_view key);
 // not, or nothing when the change is allowed. Every stored value is 0 or 1.
 std::optional<std::string> ForbiddenChange(std::string_view key, std::optional<int> before, std::optional<int> after);
 
-// The hint steps: number and kind (1 a hint, 2 a hint and the answer, 3 two hints and the answer), in the
-// order of the step table. The hint keys are "isShow" + "H"/"A" + number + "_" + serial.
-struct HintStep {
-  std::string_view number;
-  int kind;
-};
-const std::vector<HintStep>& HintSteps();
-
 }  // namespace er
