@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test test-sanitize fuzz bench clean
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -42,6 +42,16 @@ fuzz:
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DER_FUZZ=ON > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The data checker over the game's data (CTest runs it too).
+check: build
+	@$(BUILD)/eightrooms-check
+
+# A million random events through the game from one seed (CTest plays a short seed).
+SEED ?= 1
+EVENTS ?= 1000000
+random-play: build
+	@$(BUILD)/eightrooms-random --seed $(SEED) --events $(EVENTS)
 
 bench: build
 	@$(BUILD)/eightrooms-bench

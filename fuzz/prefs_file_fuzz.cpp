@@ -1,24 +1,21 @@
 // Fuzz target: any file where the save store lives either opens as a store that then saves durably, or is
 // set aside whole, and the store starts empty; never a crash, a leak, or a store that loses a save.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fuzz/scratch.h"
 #include "platform/prefs_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder of this process, on a RAM disk when there is one: the store syncs every save.
 const fs::path& Folder() {
   static const fs::path dir = [] {
-    fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path d = base / ("eightrooms-fuzz-prefs-" + std::to_string(getpid()));
+    fs::path d = er::fuzz::Scratch("prefs");
     fs::create_directories(d);
     return d;
   }();
