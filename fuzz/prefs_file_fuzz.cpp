@@ -25,6 +25,7 @@ const fs::path& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  er::fuzz::KeepNoTrace();
   const fs::path& dir = Folder();
   for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
   const std::string path = (dir / "prefs.db").string();

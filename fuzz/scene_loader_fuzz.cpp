@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/register_game.h"
+#include "fuzz/scratch.h"
 #include "platform/scene_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  er::fuzz::KeepNoTrace();
   static const bool registered = [] {
     er::RegisterGame();  // also installs the view-name check of the stage
     return true;

@@ -16,6 +16,7 @@ const std::string& Path() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  er::fuzz::KeepNoTrace();
   std::ofstream(Path(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
   for (const char* lang : {"en", "ja"}) {
     er::TextTable t = er::TextTable::ReadFile(Path(), "ItemTable", lang);

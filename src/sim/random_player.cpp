@@ -68,6 +68,7 @@ class Player {
     e.setPrefs(std::move(store));
     e.trace().clear();
     e.trace().clearSinks();
+    e.trace().setKeep(false);  // the run reads no trace; kept, a million events' lines would fill the memory
     e.onSceneSwitched = [this](const std::string&) { holdersStale_ = true; };
     start_ = opts_.startScene;
     if (start_.empty())
@@ -110,6 +111,7 @@ class Player {
     }
     r_.gameSeconds = elapsed_ + e.time();
     e.onSceneSwitched = nullptr;
+    e.trace().setKeep(true);
     ResetProcess();
     return r_;
   }
@@ -159,7 +161,6 @@ class Player {
     e.step();
     ++r_.frames;
     ++r_.framesInScene[e.sceneName()];
-    if (r_.frames % 2000 == 0) e.trace().clear();  // the run reads no trace; it must not grow for ever
     checkGates();
     checkHintStep();
   }
