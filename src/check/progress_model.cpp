@@ -240,6 +240,7 @@ ProgressModel ProgressModel::Build(const SceneModel& s, const CodeFacts& facts, 
   }
   m.restore_.insert(m.restore_.begin(), startup.begin(), startup.end());
 
+  for (size_t h = 0; h < m.hotSpots_.size(); ++h) m.hotSpotsFrom_[m.hotSpots_[h].from].push_back(h);
   for (const auto& [name, info] : ViewGraph::Build()) {
     auto& out = m.cursorMoves_[name];
     for (const auto* mv : {&info.moves.Left, &info.moves.Right, &info.moves.Under, &info.moves.Up})
@@ -274,8 +275,9 @@ std::set<std::string> ProgressModel::reachableViews(const std::vector<char>& vis
     };
     if (auto it = cursorMoves_.find(v); it != cursorMoves_.end())
       for (const std::string& to : it->second) visit(to);
-    for (const HotSpot& h : hotSpots_)
-      if (h.from == v && shown(vis, h.object)) visit(h.to);
+    if (auto it = hotSpotsFrom_.find(v); it != hotSpotsFrom_.end())
+      for (size_t h : it->second)
+        if (shown(vis, hotSpots_[h].object)) visit(hotSpots_[h].to);
   }
   return seen;
 }

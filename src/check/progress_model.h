@@ -86,6 +86,7 @@ class ProgressModel {
     std::string from, to;
   };
   std::vector<HotSpot> hotSpots_;
+  std::map<std::string, std::vector<size_t>> hotSpotsFrom_;  // indexes into hotSpots_ by the view they are in
   std::map<std::string, std::vector<std::string>> cursorMoves_;
 };
 
