@@ -215,10 +215,11 @@ ProgressModel ProgressModel::Build(const SceneModel& s, const CodeFacts& facts, 
       AddList(a.showAndHide, s.refs(c, "ShowObjects"), true);
       AddList(a.showAndHide, s.refs(c, "HideObjects"), false);
       // A lock found open at start shows its opened state at once, after the stage start-up's lists.
-      RestoreStep r{key(flg, c, "OpenFlg"), a.showAndHide};
+      m.restore_.push_back({{key(flg, c, "OpenFlg")}, a.showAndHide});
+      // ... and hides an item inside it that was already taken.
       if (lf && !lf->takenFlag.empty())
-        if (int o = s.ref(c, lf->takenField); o >= 0) r.ops.emplace_back(o, false);
-      m.restore_.push_back(std::move(r));
+        if (int o = s.ref(c, lf->takenField); o >= 0)
+          m.restore_.push_back({{key(flg, c, "OpenFlg"), key(lf->takenFlag, c, "OpenFlg")}, {{o, false}}});
     } else {
       continue;
     }
@@ -232,7 +233,7 @@ ProgressModel ProgressModel::Build(const SceneModel& s, const CodeFacts& facts, 
   for (const ModelComponent& c : comps) {
     if (!c.isA("InitializeStatus")) continue;
     for (std::string_view flag : kStartupFlags) {
-      RestoreStep r{key(std::string(flag), c, "SO_" + std::string(flag)), {}};
+      RestoreStep r{{key(std::string(flag), c, "SO_" + std::string(flag))}, {}};
       AddList(r.ops, s.refs(c, "SO_" + std::string(flag)), true);
       AddList(r.ops, s.refs(c, "HO_" + std::string(flag)), false);
       if (!r.ops.empty()) startup.push_back(std::move(r));
@@ -252,7 +253,9 @@ ProgressModel ProgressModel::Build(const SceneModel& s, const CodeFacts& facts, 
 std::vector<char> ProgressModel::restoredVisibility(const Progress& p) const {
   std::vector<char> vis = initial_;
   for (const RestoreStep& r : restore_) {
-    if (r.key < 0 || !p.test(size_t(r.key))) continue;
+    bool all = true;
+    for (int k : r.keys) all = all && k >= 0 && p.test(size_t(k));
+    if (!all) continue;
     for (auto [o, show] : r.ops) vis[size_t(o)] = show;
   }
   return vis;

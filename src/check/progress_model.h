@@ -74,7 +74,7 @@ class ProgressModel {
 
   // Start-up: the flag lists of InitializeStatus and each lock's own lists, applied in this order.
   struct RestoreStep {
-    int key;
+    std::vector<int> keys;  // all must be 1 for the step to apply
     std::vector<std::pair<int, bool>> ops;
   };
   std::vector<RestoreStep> restore_;

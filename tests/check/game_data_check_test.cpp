@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <iterator>
 #include <string>
 
 #include "check/checker.h"
+#include "check/progress_model.h"
+#include "check/scene_model.h"
 #include "check/settings_check.h"
+#include "check/soft_lock.h"
 #include "platform/temp_folder.h"
 #include "support/game_test.h"
 
@@ -34,11 +39,105 @@ class GameDataCheck : public testing::GameTest {
   std::string stage;
 };
 
+// The object of this name anywhere in the tree, with its parent's list of children and its path.
+struct Found {
+  nlohmann::json* object = nullptr;
+  nlohmann::json* siblings = nullptr;
+  std::string path;
+};
+Found FindNamed(nlohmann::json& list, const std::string& name, const std::string& prefix = "") {
+  for (auto& o : list) {
+    const std::string path = prefix + o.value("name", "");
+    if (o.value("name", "") == name) return {&o, &list, path};
+    if (o.contains("children")) {
+      Found f = FindNamed(o["children"], name, path + "/");
+      if (f.object) return f;
+    }
+  }
+  return {};
+}
+
 TEST_F(GameDataCheck, TheGamesDataHasNoFinding) {
   check::Report r = check::CheckGameData(opts);
   EXPECT_TRUE(r.clean()) << r.text();
   EXPECT_FALSE(r.notes().empty());
 }
+
+TEST_F(GameDataCheck, TheWholeStageIsProvedFromItsSceneData) {
+  std::string why;
+  auto scene = check::SceneModel::Parse(stage, "Stage1Scene.json", why);
+  ASSERT_TRUE(scene) << why;
+  check::Report r;
+  check::ProgressModel m = check::ProgressModel::Build(*scene, opts.facts, r);
+  std::map<check::ProgressAction::Kind, int> kinds;
+  for (const auto& a : m.actions()) ++kinds[a.kind];
+  EXPECT_GE(m.exitKey(), 0) << "the exit door is not found";
+  EXPECT_EQ(kinds[check::ProgressAction::Kind::Lock], 24);
+  EXPECT_GE(kinds[check::ProgressAction::Kind::PickUp], 13) << "pick-ups from views (the others are use-and-gets)";
+  const check::ProofFigures f = check::ProveNoSoftLock(m, r, opts.maxStates);
+  EXPECT_TRUE(r.clean()) << r.text();
+  EXPECT_FALSE(f.capped);
+  EXPECT_GT(f.states, 43u) << "fewer progress states than hint steps";
+}
+
+// Broken copies of the stage, edited as JSON: each fault reported where it is.
+struct StageEdit {
+  std::string name;
+  std::function<void(nlohmann::json& objects, std::string& text)> edit;  // on the tree, then on the text
+  std::vector<std::vector<std::string>> expected;
+};
+
+void PrintTo(const StageEdit& e, std::ostream* os) { *os << e.name; }
+
+const StageEdit kStageEdits[] = {
+    {"KeyTypo",
+     [](nlohmann::json& objects, std::string&) {
+       Found f = FindNamed(objects, "Stage1_3_7_ItemGet_Houki");
+       (*f.object)["components"][0]["ItemName"] = "Houkii";
+     },
+     {{"Stage1_3_7_ItemGet_Houki'", "TapItemGet.ItemName", "\"getHoukii\"", "not one of the game's saved keys"}}},
+    {"AnswerOutOfRange",
+     [](nlohmann::json& objects, std::string&) {
+       Found f = FindNamed(objects, "JudgeChokeBox");
+       (*f.object)["components"][0]["AnswerIndexes"][0] = 9;
+     },
+     {{"object 'Locks/JudgeChokeBox'", "JudgeChokeBox.AnswerIndexes", "entry 0 is 9"},
+      {"useExitKey", "can never be done"}}},
+    {"LockNeedsAnItemOnlyInsideIt",
+     // The hanger, which the key box's button waits for, moved into the key box.
+     [](nlohmann::json& objects, std::string& text) {
+       Found hanger = FindNamed(objects, "Stage1_5_19_ItemGet_Hangaro");
+       Found box = FindNamed(objects, "Stage1_2_10_2");
+       ASSERT_TRUE(hanger.object && box.object);
+       nlohmann::json moved = *hanger.object;
+       moved["components"][0]["EnableCameraPositionName"] = "2_10";
+       for (size_t i = 0; i < hanger.siblings->size(); ++i)
+         if (&(*hanger.siblings)[i] == hanger.object) hanger.siblings->erase(i);
+       (*box.object)["children"].push_back(moved);
+       const std::string from = hanger.path, to = box.path + "/Stage1_5_19_ItemGet_Hangaro";
+       text = nlohmann::json{{"objects", objects}}.dump();
+       for (size_t at; (at = text.find("\"" + from + "\"")) != std::string::npos;) text.replace(at + 1, from.size(), to);
+     },
+     {{"object 'Locks/JudgeKeyBox'", "JudgeKeyBox.OpenFlg", "can never be done"},
+      {"Stage1_5_19_ItemGet_Hangaro'", "TapItemGet.ItemName", "can never be done"}}},
+};
+
+class GameDataBrokenCopy : public GameDataCheck, public ::testing::WithParamInterface<StageEdit> {};
+
+TEST_P(GameDataBrokenCopy, IsReportedNamingThePlace) {
+  const StageEdit& e = GetParam();
+  nlohmann::json doc = nlohmann::json::parse(stage, nullptr, true, true);
+  std::string text;
+  e.edit(doc["objects"], text);
+  if (text.empty()) text = doc.dump();
+  check::Report r;
+  check::CheckSceneText(text, "Stage1Scene.json", opts, r);
+  if (std::getenv("ER_SHOW_FINDINGS")) std::printf("%s:\n%s", e.name.c_str(), r.text().c_str());
+  for (const auto& pieces : e.expected) EXPECT_TRUE(r.mentions(pieces)) << ::testing::PrintToString(pieces) << "\n" << r.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, GameDataBrokenCopy, ::testing::ValuesIn(kStageEdits),
+                         [](const ::testing::TestParamInfo<StageEdit>& i) { return i.param.name; });
 
 TEST_F(GameDataCheck, ARenamedCursorIsReportedWhereItIsNamed) {
   check::Report r;
