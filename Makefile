@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test bench clean
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -25,6 +25,33 @@ sim: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of its own.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DER_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets under libFuzzer (clang), all at once for FUZZ_SECONDS each (default ten minutes).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz:
+	@tools/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DER_FUZZ=ON > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The data checker over the game's data (CTest runs it too).
+check: build
+	@$(BUILD)/eightrooms-check
+
+# A million random events through the game from one seed (CTest plays a short seed).
+SEED ?= 1
+EVENTS ?= 1000000
+random-play: build
+	@$(BUILD)/eightrooms-random --seed $(SEED) --events $(EVENTS)
 
 bench: build
 	@$(BUILD)/eightrooms-bench

@@ -7,6 +7,8 @@ PKGS=(cmake g++ make pkg-config python3
   libcurl4-openssl-dev ca-certificates libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
+# `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only `make fuzz` needs.
+if [ "${1:-}" = fuzz ]; then PKGS+=(clang libclang-rt-dev); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

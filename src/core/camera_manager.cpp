@@ -19,9 +19,11 @@ void CameraManager::Start() {
   const std::pair<SceneObject*, std::optional<std::string> MoveNames::*> cursors[] = {
       {UnderCursor, &MoveNames::Under}, {LeftCursor, &MoveNames::Left},
       {RightCursor, &MoveNames::Right}, {UpCursor, &MoveNames::Up}};
-  for (auto [cursor, dir] : cursors) {
+  for (const auto& [cursor, move] : cursors) {
     if (!cursor) continue;
     if (!cursor->button) cursor->button = Button{};
+    // A copy, not the binding: clang before 16 cannot capture structured bindings.
+    auto dir = move;
     cursor->button->onClick.push_back([this, dir] { Move(dir); });
   }
   ChangeCameraPosition("1_1");

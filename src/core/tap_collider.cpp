@@ -31,12 +31,17 @@ void TapColliderForUI::Start() {
   });
 }
 
+std::span<const ArrivalFlag> ArrivalFlags() {
+  static constexpr ArrivalFlag kFlags[] = {{"5_6", "checkHoseSide"}, {"6_6", "checkStoneStatue"}};
+  return kFlags;
+}
+
 void TapCameraMove::OnTap() {
   if (auto* cam = CameraManager::Instance()) cam->ChangeCameraPosition(MovePositionName);
   if (PlaySE::instance) PlaySE::instance->PlaySound(PlaySoundName);
   const std::string& now = CameraManager::CurrentView();
-  if (now == "5_6") BoolSaveData::SetBool("checkHoseSide", true);
-  else if (now == "6_6") BoolSaveData::SetBool("checkStoneStatue", true);
+  for (const ArrivalFlag& a : ArrivalFlags())
+    if (now == a.view) BoolSaveData::SetBool(std::string(a.flag), true);
 }
 
 void PlayMoveSound::OnClick() {

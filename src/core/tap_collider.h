@@ -1,6 +1,9 @@
 // Tap targets: the gated box and polygon targets of the views, and the ungated UI targets.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/component.h"
 #include "platform/registry.h"
 
@@ -33,6 +36,12 @@ class TapColliderForUI : public Component {
   virtual void OnTap() {}
   static void Register();
 };
+
+// Views whose arrival through a hot spot saves a flag: the player has looked there.
+struct ArrivalFlag {
+  std::string_view view, flag;
+};
+std::span<const ArrivalFlag> ArrivalFlags();
 
 // A view-change hot spot.
 class TapCameraMove : public TapCollider {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -49,6 +50,8 @@ bool ErrorIsTheFiles(int rc) {
     case SQLITE_IOERR:
     case SQLITE_READONLY:
     case SQLITE_INTERRUPT:
+    // The header was read before SQLite opened the file, so a refusal now is the system's, not the file's.
+    case SQLITE_CANTOPEN:
       return false;
     default:
       return true;
@@ -96,9 +99,18 @@ std::optional<Failure> Column(sqlite3* db, const char* sql, const char* what, st
 
 std::optional<Failure> CheckIntegrity(sqlite3* db) {
   std::vector<std::string> rows;
-  if (auto f = Column(db, "PRAGMA quick_check", "integrity check", rows)) return f;
+  // The full check, not quick_check: a key index that disagrees with its table passes the quick one and
+  // then fails every save. The file is a few pages, so the full check costs nothing noticeable.
+  if (auto f = Column(db, "PRAGMA integrity_check", "integrity check", rows)) return f;
   if (rows.size() == 1 && rows[0] == "ok") return std::nullopt;
-  return Failure{"integrity check: " + (rows.empty() ? std::string("no answer") : rows[0])};
+  std::string reason = "integrity check: " + (rows.empty() ? std::string("no answer") : rows[0]);
+  // A page the check could not read because the disk failed is listed like damage ("unable to get the
+  // page. error code=266"); that says nothing about the file, which must then be left where it is.
+  static constexpr char kCode[] = "error code=";
+  for (const std::string& row : rows)
+    for (size_t at = row.find(kCode); at != std::string::npos; at = row.find(kCode, at + 1))
+      if (!ErrorIsTheFiles(std::atoi(row.c_str() + at + sizeof kCode - 1))) return Failure{reason, false};
+  return Failure{reason};
 }
 
 std::optional<Failure> ReadVersion(sqlite3* db, int& version) {
@@ -207,8 +219,13 @@ std::optional<Failure> CheckHeader(const std::string& path) {
   ::close(fd);
   if (got < 0) return Failure{std::string("cannot be read: ") + std::strerror(readErrno), readErrno != EIO};
   if (got == 0) return std::nullopt;  // an empty file is an empty database
-  if (got < static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0)
+  if (got < static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0) {
+    // A cut while a new file was first written can leave a torn first page beside the journal that
+    // undoes it; SQLite plays that journal back on opening, and the integrity check judges the result.
+    std::error_code ec;
+    if (fs::exists(path + "-journal", ec)) return std::nullopt;
     return Failure{"not an SQLite database"};
+  }
   return std::nullopt;
 }
 
@@ -242,6 +259,11 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) { open(); }
+
+SqlitePrefsStore::SqlitePrefsStore(std::string path, std::string vfsName)
+    : path_(std::move(path)), vfs_(std::move(vfsName)) {
+  open();
+}
 
 SqlitePrefsStore::~SqlitePrefsStore() { close(); }
 
@@ -289,7 +311,8 @@ std::string SqlitePrefsStore::attach(bool& fileAtFault) {
     return f->reason;
   }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           vfs_.empty() ? nullptr : vfs_.c_str());
   db_ = db;  // from here on close() releases it, whatever happens next
   std::optional<Failure> f;
   if (rc != SQLITE_OK) f = DbFailure(db, rc, "open");
@@ -310,9 +333,11 @@ std::string SqlitePrefsStore::attach(bool& fileAtFault) {
   if (!f && version == 0) f = CheckEmpty(db);
   if (!f && version == SqlitePrefsStore::kSchemaVersion) f = CheckShape(db);
   // WAL needs one fsync per commit instead of several; synchronous=FULL makes that fsync happen
-  // before the commit returns, so an acknowledged write survives a kill or a power cut.
+  // before the commit returns, so an acknowledged write survives a kill or a power cut. EXTRA adds a
+  // folder sync when a rollback journal is removed, which happens once, as a new file turns to WAL:
+  // a cut that brought that journal back would roll the new file back to nothing.
+  if (!f) f = Exec(db, "PRAGMA synchronous = EXTRA", "sync mode");
   if (!f) f = Exec(db, "PRAGMA journal_mode = WAL", "journal mode");
-  if (!f) f = Exec(db, "PRAGMA synchronous = FULL", "sync mode");
   if (!f && version < SqlitePrefsStore::kSchemaVersion) {
     f = Migrate(db, version);
     if (!f) f = CheckShape(db);
@@ -367,7 +392,9 @@ bool SqlitePrefsStore::commit(sqlite3_stmt* stmt) {
 }
 
 bool SqlitePrefsStore::set(const std::string& key, int value) {
-  if (db_ == nullptr) return false;
+  // A store that could not open (a passing I/O error, a lock held elsewhere) tries again at each write,
+  // so one bad moment at start does not cost the whole session's progress.
+  if (db_ == nullptr && !open()) return false;
   if (key.size() > static_cast<size_t>(INT_MAX)) return false;
   sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(set_, 2, value);
@@ -377,7 +404,7 @@ bool SqlitePrefsStore::set(const std::string& key, int value) {
 }
 
 bool SqlitePrefsStore::deleteAll() {
-  if (db_ == nullptr) return false;
+  if (db_ == nullptr && !open()) return false;
   if (!commit(del_)) return false;
   cache_.clear();
   return true;

@@ -39,6 +39,8 @@ class SqlitePrefsStore : public PrefsStore {
  public:
   static constexpr int kSchemaVersion = 1;
   explicit SqlitePrefsStore(std::string path);
+  // Opens through the SQLite file layer registered under `vfsName` (tests put a fault-injecting one there).
+  SqlitePrefsStore(std::string path, std::string vfsName);
   ~SqlitePrefsStore() override;
   std::optional<int> get(const std::string& key) const override;
   bool set(const std::string& key, int value) override;
@@ -58,6 +60,7 @@ class SqlitePrefsStore : public PrefsStore {
   bool moveAside(const std::string& reason);
   bool commit(struct sqlite3_stmt* stmt);
   std::string path_;
+  std::string vfs_;  // "" for SQLite's default file layer
   std::string movedAside_;
   struct sqlite3* db_ = nullptr;
   struct sqlite3_stmt* get_ = nullptr;

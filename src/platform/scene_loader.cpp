@@ -252,7 +252,7 @@ std::unique_ptr<SceneObject> LoadSceneText(const std::string& text, const std::s
   json doc;
   try {
     doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number too large for any type
     errors.push_back(file + ": not valid JSON: " + e.what());
     return nullptr;
   }

@@ -29,7 +29,7 @@ const nlohmann::json& doc() {
   ss << in.rdbuf();
   try {
     g_doc = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large for any type
     Debug::LogError("settings file " + g_file + " is not valid JSON: " + e.what());
   }
   if (!g_doc.is_object()) g_doc = nlohmann::json::object();

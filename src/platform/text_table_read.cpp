@@ -67,6 +67,12 @@ std::string charsetOf(po_file_t file) {
 
 }  // namespace
 
+// GCC says so with __SANITIZE_ADDRESS__, clang only through __has_feature.
+#if !defined(__SANITIZE_ADDRESS__) && defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 // libgettextpo 0.21 keeps the msgctxt strings of a freed catalogue: a small, bounded loss (each file is read once
 // a run) that is the library's, not ours.

@@ -1,0 +1,28 @@
+// Fuzz target: any settings file reads as settings (empty when broken) and every lookup answers, without a
+// crash, an escaping exception, a leak or undefined behaviour.
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "fuzz/scratch.h"
+#include "platform/settings.h"
+
+namespace {
+const std::string& Path() {
+  static const std::string path = er::fuzz::Scratch("settings.json").string();
+  return path;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  er::fuzz::KeepNoTrace();
+  std::ofstream(Path(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  er::Settings::UseFile(Path());
+  for (const char* path : {"ads.banner", "ads.rewarded", "links.storePage", "bugReport.endpoint", "", ".", "a..b", "ads."})
+    (void)er::Settings::Get(path);
+  (void)er::Settings::GetNumber("bugReport.timeoutSeconds", 20);
+  (void)er::Settings::Texts("links");
+  (void)er::Settings::Texts("ads");
+  return 0;
+}

@@ -1,0 +1,66 @@
+// Runs the loader, the field checks and, for the stage, the soft-lock proof over a data folder.
+#include "check/checker.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/register_game.h"
+#include "check/progress_model.h"
+#include "check/scene_model.h"
+#include "check/settings_check.h"
+#include "check/soft_lock.h"
+#include "check/static_checks.h"
+#include "check/text_checks.h"
+#include "platform/scene_loader.h"
+#include "platform/settings.h"
+
+namespace er::check {
+
+void CheckSceneText(const std::string& text, const std::string& file, const CheckOptions& options, Report& report) {
+  RegisterGame();
+  // The loader's own checks first: broken references, unknown fields and types, views that do not exist.
+  std::vector<std::string> errors;
+  { auto root = LoadSceneText(text, file, errors); }
+  for (const std::string& e : errors) report.add({"", "", "", e});
+  std::string why;
+  std::optional<SceneModel> scene = SceneModel::Parse(text, file, why);
+  if (!scene) return;  // the loader has said why
+  CheckSavedKeys(*scene, report);
+  CheckAnswers(*scene, options.facts, report);
+  CheckFiles(*scene, options.dataDir, report);
+  CheckSoundNames(*scene, report);
+  CheckTargetViews(*scene, report);
+  CheckTextReferences(*scene, (std::filesystem::path(options.dataDir) / "text").string(), report);
+  bool stage = false;
+  for (const ModelComponent& c : scene->components()) stage = stage || c.isA("CameraManager");
+  if (!stage) return;
+  CheckViewsReachable(*scene, options.facts, report);
+  // A scene the loader refuses never runs; proving play on it would only repeat the loader's findings.
+  if (!errors.empty()) return;
+  ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
+  ProveNoSoftLock(model, report, options.maxStates);
+}
+
+Report CheckGameData(const CheckOptions& options) {
+  namespace fs = std::filesystem;
+  Report report;
+  std::vector<fs::path> scenes;
+  std::error_code ec;
+  for (auto& f : fs::directory_iterator(fs::path(options.dataDir) / "scenes", ec))
+    if (f.path().extension() == ".json") scenes.push_back(f.path());
+  std::sort(scenes.begin(), scenes.end());
+  if (scenes.empty()) report.add(options.dataDir + "/scenes", "", "", "no scene files");
+  for (const fs::path& p : scenes) {
+    std::ifstream in(p, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CheckSceneText(text, p.string(), options, report);
+  }
+  report.note(std::to_string(scenes.size()) + " scene files");
+  CheckTextTables((fs::path(options.dataDir) / "text").string(), report);
+  CheckSettingsFile(Settings::DefaultFile(options.dataDir), report);
+  return report;
+}
+
+}  // namespace er::check

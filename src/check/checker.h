@@ -1,0 +1,23 @@
+// The data checker as a whole: every scene file, text table and settings file of a data folder.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "check/code_facts.h"
+#include "check/findings.h"
+
+namespace er::check {
+
+struct CheckOptions {
+  std::string dataDir = "data";
+  size_t maxStates = 2'000'000;  // a soft-lock proof that needs more states is reported incomplete
+  CodeFacts facts = CodeFacts::Game();
+};
+
+// Checks every file of the data folder.
+Report CheckGameData(const CheckOptions& options);
+// Checks one scene file's text (named `file` in the findings); a stage scene also gets the soft-lock proof.
+void CheckSceneText(const std::string& text, const std::string& file, const CheckOptions& options, Report& report);
+
+}  // namespace er::check
