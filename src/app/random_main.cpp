@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "check/checker.h"
 #include "sim/random_player.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +27,15 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Half the restarts continue a game saved at a random point of the stage, so random play gets deep.
+  er::check::CheckOptions check;
+  check.dataDir = o.dataDir;
+  o.savedGames = er::check::ReachableSavedGames(check);
   const er::RandomPlayResult r = er::PlayRandomly(o);
   std::printf("seed %llu: %ld events (%ld taps, %ld presses, %ld waits, %ld restarts), %ld frames, %.0f s of game time, "
-              "%ld saves, %ld new games, hint step row %d reached\n",
+              "%ld saves, %ld new games, %ld saved games continued (of %zu), hint step row %d reached\n",
               static_cast<unsigned long long>(o.seed), r.events, r.taps, r.presses, r.waits, r.restarts, r.frames,
-              r.gameSeconds, r.saves, r.newGames, r.furthestHintStep + 1);
+              r.gameSeconds, r.saves, r.newGames, r.savedGamesContinued, o.savedGames.size(), r.furthestHintStep + 1);
   for (const auto& [scene, frames] : r.framesInScene) std::printf("  %s: %ld frames\n", scene.c_str(), frames);
   for (const std::string& v : r.violations) std::printf("FOUND %s\n", v.c_str());
   std::printf("%zu finding(s), fingerprint %016llx\n", r.violations.size(), static_cast<unsigned long long>(r.fingerprint));

@@ -43,6 +43,27 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   ProveNoSoftLock(model, report, options.maxStates);
 }
 
+std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& options) {
+  RegisterGame();
+  std::ifstream in(options.dataDir + "/scenes/Stage1Scene.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  std::optional<SceneModel> scene = SceneModel::Parse(text, "Stage1Scene.json", why);
+  if (!scene) return {};
+  Report report;
+  ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
+  std::vector<Progress> states;
+  ProveNoSoftLock(model, report, options.maxStates, &states);
+  std::vector<std::map<std::string, int>> games;
+  for (const Progress& p : states) {
+    std::map<std::string, int> g;
+    for (size_t k = 0; k < model.keys().size(); ++k)
+      if (p.test(k)) g[model.keys()[k]] = 1;
+    games.push_back(std::move(g));
+  }
+  return games;
+}
+
 Report CheckGameData(const CheckOptions& options) {
   namespace fs = std::filesystem;
   Report report;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "check/code_facts.h"
 #include "check/findings.h"
@@ -17,6 +19,9 @@ struct CheckOptions {
 
 // Checks every file of the data folder.
 Report CheckGameData(const CheckOptions& options);
+// Every progress state of the stage that play can reach, as the saved flags a game in that state holds
+// (the keys at 1); empty when the stage scene cannot be read.
+std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& options);
 // Checks one scene file's text (named `file` in the findings); a stage scene also gets the soft-lock proof.
 void CheckSceneText(const std::string& text, const std::string& file, const CheckOptions& options, Report& report);
 

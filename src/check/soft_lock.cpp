@@ -31,7 +31,7 @@ std::string PathTo(const ProgressModel& m, const Explored& e, int state) {
 
 }  // namespace
 
-ProofFigures ProveNoSoftLock(const ProgressModel& m, Report& report, size_t maxStates) {
+ProofFigures ProveNoSoftLock(const ProgressModel& m, Report& report, size_t maxStates, std::vector<Progress>* states) {
   const auto& actions = m.actions();
   const std::string& file = m.scene().file();
   Explored e;
@@ -161,6 +161,7 @@ ProofFigures ProveNoSoftLock(const ProgressModel& m, Report& report, size_t maxS
   }
   report.note(file + ": " + std::to_string(e.states.size()) + " progress states, " + std::to_string(e.transitions) +
               " transitions, " + std::to_string(actions.size()) + " actions explored");
+  if (states) *states = e.states;
   return {e.states.size(), e.transitions, e.capped};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "check/findings.h"
 #include "check/progress_model.h"
@@ -14,6 +15,8 @@ struct ProofFigures {
   bool capped = false;  // the state limit was reached; the proof is incomplete
 };
 
-ProofFigures ProveNoSoftLock(const ProgressModel& model, Report& report, size_t maxStates);
+// `states`, when given, receives every progress state explored, in breadth-first order.
+ProofFigures ProveNoSoftLock(const ProgressModel& model, Report& report, size_t maxStates,
+                             std::vector<Progress>* states = nullptr);
 
 }  // namespace er::check

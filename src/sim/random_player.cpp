@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "app/register_game.h"
 #include "check/saved_keys.h"
@@ -36,6 +37,11 @@ class WatchedStore : public PrefsStore {
     return inner_.deleteAll();
   }
   std::map<std::string, int> all() const override { return inner_.all(); }
+  // Puts a saved game in place, as a previous session would have left it; nothing is reported.
+  void load(const std::map<std::string, int>& game) {
+    inner_.deleteAll();
+    for (auto& [k, v] : game) inner_.set(k, v);
+  }
 
  private:
   MemoryPrefsStore inner_;
@@ -63,6 +69,7 @@ class Player {
     e.setDataDir(opts_.dataDir);
     e.setDeviceLanguage("en");
     auto store = std::make_unique<WatchedStore>();
+    store_ = store.get();
     store->onSet = [this](const std::string& k, std::optional<int> before, int after) { saved(k, before, after); };
     store->onDeleteAll = [this] { wiped(); };
     e.setPrefs(std::move(store));
@@ -97,7 +104,9 @@ class Player {
       const double x = u(rng_);
       if (opts_.restartEvery > 0 && u(rng_) < 1.0 / opts_.restartEvery) {
         ++r_.restarts;
-        startGame();  // a kill: nothing runs on the way out, the store keeps what was saved
+        // A kill: nothing runs on the way out, the store keeps what was saved; or a saved game from elsewhere.
+        if (!opts_.savedGames.empty() && u(rng_) < 0.5) continueSavedGame();
+        startGame();
       } else if (x < 0.72) {
         tapSomething();
       } else if (x < 0.84) {
@@ -135,7 +144,17 @@ class Player {
     holdersStale_ = true;
   }
 
-  // Every object a player could tap now.
+  void continueSavedGame() {
+    std::uniform_int_distribution<size_t> pick(0, opts_.savedGames.size() - 1);
+    std::map<std::string, int> game = opts_.savedGames[pick(rng_)];
+    game["isInitializeOnce"] = game["isGoingOnGame"] = game["isFirstGame"] = 1;
+    store_->load(game);
+    ++r_.savedGamesContinued;
+    bestStep_ = currentStep();  // the step of this game is where it starts
+  }
+
+  // Every object a player could tap now; a button that once wiped the store is pressed only now and then,
+  // or every restart would end in a new game.
   void tapSomething() {
     auto& e = Engine::get();
     candidates_.clear();
@@ -150,7 +169,11 @@ class Player {
     } else {
       ++r_.taps;
       std::uniform_int_distribution<size_t> pick(0, candidates_.size() - 1);
-      e.queueClick(candidates_[pick(rng_)]);
+      std::uniform_real_distribution<double> u(0, 1);
+      SceneObject* o = candidates_[pick(rng_)];
+      for (int tries = 0; tries < 3 && wipers_.count(o->path()) && u(rng_) > 0.05; ++tries) o = candidates_[pick(rng_)];
+      lastTapped_ = o->path();
+      e.queueClick(o);
       Input::pressNextFrame();
     }
     frame();
@@ -212,10 +235,15 @@ class Player {
   }
 
   // The first step of the table whose flag is not saved; it may only move on (a new game starts it again).
-  void checkHintStep() {
+  int currentStep() const {
     auto& prefs = Engine::get().prefs();
     int step = 0;
     while (step < int(stepKeys_.size()) && prefs.GetInt(stepKeys_[size_t(step)], 0) == 1) ++step;
+    return step;
+  }
+
+  void checkHintStep() {
+    const int step = currentStep();
     if (step < bestStep_) violation("the hint step went back from row " + std::to_string(bestStep_ + 1) + " to row " +
                                     std::to_string(step + 1));
     bestStep_ = std::max(bestStep_, step);
@@ -232,6 +260,7 @@ class Player {
     ++r_.newGames;
     r_.fingerprint = (r_.fingerprint ^ 0xde1e7eull) * 1099511628211ull;
     if (Engine::get().sceneName() != "TitleScene") violation("the store was wiped outside a new game on the title");
+    if (!lastTapped_.empty()) wipers_.insert(lastTapped_);
     bestStep_ = 0;
   }
 
@@ -246,6 +275,9 @@ class Player {
   bool holdersStale_ = true;  // the holders are looked up again in every new scene
   std::vector<std::string> stepKeys_;
   int bestStep_ = 0;
+  WatchedStore* store_ = nullptr;
+  std::string lastTapped_;
+  std::set<std::string> wipers_;
 };
 
 }  // namespace

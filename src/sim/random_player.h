@@ -16,6 +16,9 @@ struct RandomPlayOptions {
   std::string dataDir = "data";
   std::string startScene;      // "" : the title scene, or the stage when there is none
   double restartEvery = 3000;  // mean events between two restarts (0: never)
+  // Saved games a restart may continue from instead (half the restarts do, when there are any): the
+  // checker's reachable progress states, so that random play also reaches deep into the stage.
+  std::vector<std::map<std::string, int>> savedGames;
   // Time a gate flag may stay set with nothing shown that holds it, and the longest any sequence may run.
   double gateGraceSeconds = 1.0;
   double longestSequenceSeconds = 25.0;
@@ -23,6 +26,7 @@ struct RandomPlayOptions {
 
 struct RandomPlayResult {
   long events = 0, frames = 0, taps = 0, presses = 0, waits = 0, restarts = 0, newGames = 0, saves = 0;
+  long savedGamesContinued = 0;
   double gameSeconds = 0;
   int furthestHintStep = 0;  // rows of the hint step table solved, at most
   std::map<std::string, long> framesInScene;

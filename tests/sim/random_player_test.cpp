@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "check/checker.h"
 #include "core/bool_save_data.h"
 #include "core/control_tap_object.h"
 #include "platform/registry.h"
@@ -24,9 +25,16 @@ TEST(RandomPlayer, AShortSeedThroughTheGameBreaksNoRule) {
   RandomPlayOptions o;
   o.seed = 1;
   o.events = 20000;
+  o.restartEvery = 1000;
   o.dataDir = std::string(ER_SOURCE_DIR) + "/data";
+  check::CheckOptions c;
+  c.dataDir = o.dataDir;
+  o.savedGames = check::ReachableSavedGames(c);
+  ASSERT_GT(o.savedGames.size(), 43u);
   const RandomPlayResult r = PlayRandomly(o);
   EXPECT_TRUE(r.violations.empty()) << All(r);
+  EXPECT_GT(r.savedGamesContinued, 0);
+  EXPECT_GT(r.furthestHintStep, 5) << "the saved games should take the player well into the stage";
   EXPECT_EQ(r.events, 20000);
   EXPECT_GT(r.framesInScene.count("Stage1Scene") ? r.framesInScene.at("Stage1Scene") : 0, 0) << "the player never got into the stage";
   EXPECT_GT(r.saves, 0);
