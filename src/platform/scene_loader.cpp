@@ -19,12 +19,12 @@ std::function<bool(const std::string&)> g_viewCheck;
 
 struct PendingComponent {
   Component* comp;
-  const json* spec;
+  const json* desc;
   std::string objectPath;
 };
 struct PendingButton {
   SceneObject* obj;
-  const json* spec;
+  const json* desc;
 };
 
 class Loader : public LoadContext {
@@ -180,7 +180,7 @@ class Loader : public LoadContext {
 
   void applyFields(PendingComponent& p) {
     const TypeInfo* t = p.comp->type();
-    for (auto& [k, v] : p.spec->items()) {
+    for (auto& [k, v] : p.desc->items()) {
       if (k == "type") continue;
       if (k == "enabled") {
         if (!v.is_boolean()) error(p.objectPath, t->name + "." + k, "expected true or false");
@@ -202,7 +202,7 @@ class Loader : public LoadContext {
 
   void bindButton(PendingButton& b) {
     const std::string path = b.obj->path();
-    for (auto& h : *b.spec) {
+    for (auto& h : *b.desc) {
       if (!h.is_object() || !h.contains("call") || !h["call"].is_string()) {
         error(path, "button.onClick", "each handler needs \"call\": \"Type.Operation\" or \"SetActive\"");
         continue;
