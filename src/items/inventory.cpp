@@ -4,17 +4,11 @@
 #include "core/bool_save_data.h"
 #include "core/control_tap_object.h"
 #include "core/sequence_steps.h"
+#include "core/ui_calls.h"
 #include "items/tap_item_use.h"
 #include "platform/tween.h"
-#include "sound/play_se.h"
 
 namespace er {
-
-namespace {
-void play(const char* name) {
-  if (PlaySE::instance) PlaySE::instance->PlaySound(name);
-}
-}  // namespace
 
 void ShowDetailItemAnimation(SceneObject* coverPanel, const std::vector<SceneObject*>& detailImages, SceneObject* closeButton) {
   Show(coverPanel);
@@ -31,7 +25,7 @@ void TapItemGet::OnTap() {
   BoolSaveData::SetBool("has" + ItemName, true);
   BoolSaveData::SetBool("get" + ItemName, true);
   Show(NA_ItemImage);
-  play("ItemGetSound");
+  PlayEffect("ItemGetSound");
   ShowDetailItemAnimation();
   ShowAndHideObjects();
   if (ChangeButtons) SetAllActive(*ChangeButtons, true);
@@ -51,7 +45,7 @@ void TapItemGet::ShowAndHideObjects() {
 
 void TapNonActiveItemImage::OnClick() {
   if (ControlTapObject::onGoingEvent) return;
-  play("GameUISound");
+  PlayEffect("GameUISound");
   if (SelectedObject) {
     PreSelectedObject = SelectedObject;
     if (!TapItemUse::useItem) {
@@ -67,7 +61,7 @@ void TapNonActiveItemImage::OnClick() {
 
 void TapItemImage::OnClick() {
   if (ControlTapObject::onGoingEvent) return;
-  play("GameUISound");
+  PlayEffect("GameUISound");
   if (SelectedDetailObject) {
     PreSelectedDetailObject = SelectedDetailObject;
     if (auto* prev = SelectedDetailObject->GetComponent<TapItemImage>()) SetAllActive(prev->DetailItemImage, false);
@@ -89,7 +83,7 @@ void TapItemImage::OnClick() {
 
 void TapItemImageCloseButton::OnTap() {
   if (ControlTapObject::onGoingEvent) return;
-  play("GameUISound");
+  PlayEffect("GameUISound");
   gameObject().SetActive(false);
   for (SceneObject* o : {ItemImageCloseButton, MessageButton, JoinButton}) Hide(o);
   if (ChangeButtons) SetAllActive(*ChangeButtons, false);
@@ -98,7 +92,7 @@ void TapItemImageCloseButton::OnTap() {
 }
 
 void TapItemChange::OnClick() {
-  play("GameUISound");
+  PlayEffect("GameUISound");
   if (Shown(Detail_Impact)) {
     Hide(Detail_Impact);
     Show(Detail_Zoom_Impact);
@@ -112,7 +106,7 @@ void TapItemChange::OnClick() {
 }
 
 void TapItemChange::ChangeBack() {
-  play("GameUISound");
+  PlayEffect("GameUISound");
   if (Shown(Detail_Zoom_Impact)) {
     Hide(Detail_Zoom_Impact);
     Show(Detail_Impact);
@@ -127,7 +121,7 @@ void TapItemChange::ChangeBack() {
 
 void TapItemJoin::OnClick() {
   if (!Shown(Detail_Zoom_Impact) || !Shown(Selected_ScrewDriverBroken)) return;
-  play("JoinSound");
+  PlayEffect("JoinSound");
   Hide(Detail_Zoom_Impact);
   Show(Detail_Zoom_ImpactSet);
   for (SceneObject* o : {NA_Impact, Selected_Impact, NA_ScrewDriverBroken, Selected_ScrewDriverBroken}) Hide(o);

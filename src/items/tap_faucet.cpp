@@ -5,17 +5,14 @@
 #include "core/control_tap_object.h"
 #include "core/fade_common_ui.h"
 #include "core/sequence_steps.h"
+#include "core/ui_calls.h"
 #include "items/inventory.h"
 #include "items/tap_item_use.h"
 #include "platform/tween.h"
-#include "sound/play_se.h"
 
 namespace er {
 
 namespace {
-void play(const char* name) {
-  if (PlaySE::instance) PlaySE::instance->PlaySound(name);
-}
 void fadeUI(bool in, float t) {
   if (auto* ui = FadeCommonUI::Instance()) in ? ui->FadeInUIObjects(t) : ui->FadeOutUIObjects(t);
 }
@@ -31,7 +28,7 @@ void TapItemUseAndGet::SaveExchange() {
 void TapItemUseAndGet::HandOverItem() {
   Show(GetItemImage);
   Hide(UseItemImage);
-  play("ItemGetSound");
+  PlayEffect("ItemGetSound");
   ShowDetailItemAnimation();
 }
 
@@ -83,9 +80,9 @@ Routine TapItemUseAndGet::UseHouki() {
   FadeInImage(Stage1_1_8_Image_Houki, 0.5f);
   co_await Wait(1);
   Tweens::Move(Stage1_1_8_Image_Houki, {-341, -280, 0}, 0.7f, Ease::Linear, -1);
-  play("HoukiSound");
+  PlayEffect("HoukiSound");
   co_await Wait(2.8);
-  play("FadeOutSE");
+  PlayEffect("FadeOutSE");
   co_await Wait(0.5);
   FadeOutImage(Stage1_1_8_Image_Houki, 0.3f);
   FadeInImage(Stage1_1_8_Image_NoJougi, 0.3f);
@@ -99,7 +96,7 @@ Routine TapItemUseAndGet::UseHouki() {
   co_await Wait(0.6);
   FadeOutImage(Stage1_1_8_Image_Jougi3, 0.3f);
   co_await Wait(0.5);
-  play("FallItemSound");
+  PlayEffect("FallItemSound");
   co_await Wait(1);
   co_await HandOverAndClose();
 }
@@ -109,10 +106,10 @@ Routine TapItemUseAndGet::UsePencil() {
   co_await Wait(0.5);
   FadeInImage(Stage1_5_13_Image_PencilSet, 0.5f);
   co_await Wait(0.8);
-  play("EnpitsuKezuriSound");
+  PlayEffect("EnpitsuKezuriSound");
   co_await Wait(2);
   FadeOutImage(Stage1_5_13_Image_PencilSet, 0.5f);
-  play("FadeOutSE");
+  PlayEffect("FadeOutSE");
   co_await Wait(0.5);
   co_await HandOverAndClose();
 }
@@ -129,7 +126,7 @@ void TapFaucet::OnTap() {
   }
   isFlowingWater = !isFlowingWater;
   if (Stage1_5_5_Image_FlowWater) Stage1_5_5_Image_FlowWater->SetActive(isFlowingWater);
-  play("TapFaucetOnceSound");
+  PlayEffect("TapFaucetOnceSound");
 }
 
 void TapFaucet::ShowAndHideObjects() { ShowAndHide(ShowObjects, HideObjects); }
@@ -138,14 +135,14 @@ Routine TapFaucet::FlowWaterWithHose() {
   ControlTapObject::StartEvent();
   fadeUI(false, 0.5f);
   co_await Wait(0.5);
-  play("TapFaucetSound");
+  PlayEffect("TapFaucetSound");
   co_await Wait(0.5);
   ChangeCamera("5_4");
   co_await Wait(0.8);
   FadeOutImage(Stage1_5_4_Image_HoseSet, 1);
   FadeInImage(Stage1_5_4_Image_HoseSetWater, 1.5f);
   co_await Wait(2);
-  play("FadeOutSE");
+  PlayEffect("FadeOutSE");
   co_await Wait(0.5);
   fadeUI(true, 0.5f);
   co_await Wait(0.5);

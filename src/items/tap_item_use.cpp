@@ -6,19 +6,16 @@
 #include "core/control_tap_object.h"
 #include "core/fade_common_ui.h"
 #include "core/sequence_steps.h"
+#include "core/ui_calls.h"
 #include "items/tap_faucet.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
-#include "sound/play_se.h"
 #include "text/text_writer.h"
 
 namespace er {
 
 namespace {
 
-void play(const std::string& name) {
-  if (PlaySE::instance) PlaySE::instance->PlaySound(name);
-}
 void fadeOutUI(float t) {
   if (auto* ui = FadeCommonUI::Instance()) ui->FadeOutUIObjects(t);
 }
@@ -82,7 +79,7 @@ void TapItemUse::OnTap() {
   useItem = true;
   if (!ItemName.empty()) BoolSaveData::SetBool("has" + ItemName, false);
   if (!Flg.empty()) BoolSaveData::SetBool(Flg, true);
-  if (!PlaySoundName.empty()) play(PlaySoundName);
+  if (!PlaySoundName.empty()) PlayEffect(PlaySoundName);
   Hide(ItemImage);
   bool started = false;
   for (auto& e : kSequences)
@@ -129,9 +126,9 @@ Routine TapItemUse::UseJougi() {
   co_await Opening();
   co_await Wait(0.5);
   FadeInImage(pic("Stage1_5_8_Image_JougiSet1"), 0.5f);
-  play("TapeSetSound");
+  PlayEffect("TapeSetSound");
   co_await Wait(1);
-  play("TapeSetSound");
+  PlayEffect("TapeSetSound");
   FadeOutImage(pic("Stage1_5_8_Image_JougiSet1"), 0.5f);
   FadeInImage(pic("Stage1_5_8_Image_JougiSet2"), 0.5f);
   co_await Wait(1);
@@ -145,7 +142,7 @@ Routine TapItemUse::UsePencil() {
   co_await Wait(0.5);
   FadeInImage(pic("Stage1_8_3_Image_Pencil1"), 0.5f);
   co_await Wait(1);
-  play("TapeSetSound");
+  PlayEffect("TapeSetSound");
   FadeOutImage(pic("Stage1_8_3_Image_Pencil1"), 0.5f);
   FadeInImage(pic("Stage1_8_3_Image_Pencil2"), 0.5f);
   co_await Wait(1);
@@ -154,7 +151,7 @@ Routine TapItemUse::UsePencil() {
   Hide(pic("Stage1_8_2_Image_Error"));
   co_await Wait(0.5);
   Show(pic("Stage1_8_2_Image_Reset"));
-  play("ResetSound");
+  PlayEffect("ResetSound");
   co_await Wait(1);
   co_await Closing();
 }
@@ -166,7 +163,7 @@ Routine TapItemUse::UsePencilKezuri() {
   FadeInImage(pencil, 0.5f);
   Tweens::MoveX(pencil, 800, 5, Ease::Linear);
   swayY(pencil, -350, 0.1f);
-  play("EnpitsuSound");
+  PlayEffect("EnpitsuSound");
   co_await Wait(3.5);
   FadeOutImage(pic("Stage1_4_4_Image_WhitePaperSet"), 1.5f);
   FadeInImage(pic("Stage1_4_4_Image_WhitePaperPencil"), 1.5f);
@@ -181,22 +178,22 @@ Routine TapItemUse::UseGaban() {
   co_await Wait(0.5);
   Show(pic("Stage1_5_18_Image_GabanSet"));
   Show(pic("Stage1_5_18_Image_Light"));
-  play("CorrectSound");
+  PlayEffect("CorrectSound");
   co_await Wait(0.8);
   FadeInImage(pic("Stage1_5_18_Image_DoorOpen"), 0.5f);
-  play("BoxOpen2Sound");
+  PlayEffect("BoxOpen2Sound");
   co_await Wait(0.5);
   co_await Closing();
 }
 
 Routine TapItemUse::UsePrepareKey() {
   co_await Opening();
-  play("KeyUseSound");
+  PlayEffect("KeyUseSound");
   co_await Wait(0.5);
   Show(pic("Stage1_2_12_2"));
   co_await Wait(0.8);
   FadeInImage(pic("Stage1_2_12_2_Image_PrepareDoorOpen"), 0.5f);
-  play("DoorOpenSound");
+  PlayEffect("DoorOpenSound");
   co_await Wait(1.3);
   ChangeCamera("7_1");
   fadeInUI(0.5f);
@@ -215,7 +212,7 @@ Routine TapItemUse::UseHose() {
   co_await Opening();
   co_await Wait(0.5);
   FadeInImage(pic("Stage1_5_5_Image_HoseSet"), 0.5f);
-  play("HundleSetSound");
+  PlayEffect("HundleSetSound");
   co_await Wait(0.5);
   co_await Closing();
 }
@@ -224,12 +221,12 @@ Routine TapItemUse::UseFertilizer() {
   co_await Opening();
   co_await Wait(0.5);
   Show(pic("Stage1_8_5_Image_Eiyouzai"));
-  play("BoxOpenSound");
+  PlayEffect("BoxOpenSound");
   co_await Wait(0.8);
   ChangeCamera("8_6");
   co_await Wait(0.5);
   FadeInImage(pic("Stage1_8_6_Image_FlowerOpen"), 1);
-  play("CorrectSound");
+  PlayEffect("CorrectSound");
   co_await Wait(1.5);
   co_await Closing();
 }
@@ -247,7 +244,7 @@ Routine TapItemUse::UseSponge() {
   co_await Wait(1);
   Tweens::MoveX(sponge, -350, 5, Ease::Linear);
   swayY(sponge, -170, 0.15f);
-  play("EnpitsuSound");
+  PlayEffect("EnpitsuSound");
   co_await Wait(3);
   FadeInImage(pic("Stage1_5_4_Image_CleanSuido"), 2);
   co_await Wait(2);
@@ -271,9 +268,9 @@ Routine TapItemUse::UseNomiHammer() {
   FadeInImage(hammer1, 0.5f);
   co_await Wait(0.8);
   sway(hammer1, {-402, 566, 0}, 0.3f);
-  play("ChoukokuSound");
+  PlayEffect("ChoukokuSound");
   co_await Wait(1.25);
-  play("ChoukokuSound");
+  PlayEffect("ChoukokuSound");
   co_await Wait(1.25);
   FadeOutImage(nomi1, 0.2f);
   FadeOutImage(hammer1, 0.2f);
@@ -283,9 +280,9 @@ Routine TapItemUse::UseNomiHammer() {
   FadeInImage(hammer2, 0.5f);
   co_await Wait(0.8);
   sway(hammer2, {358, 719, 0}, 0.3f);
-  play("ChoukokuSound");
+  PlayEffect("ChoukokuSound");
   co_await Wait(1);
-  play("ChoukokuSound");
+  PlayEffect("ChoukokuSound");
   FadeInImage(pic("Stage1_7_10_Image_Statue"), 1.5f);
   co_await Wait(1.5);
   FadeOutImage(nomi2, 0.2f);
@@ -297,17 +294,17 @@ Routine TapItemUse::UseNomiHammer() {
 Routine TapItemUse::UseStatue() {
   co_await Opening();
   Show(pic("Stage1_6_5_Image_StatueSet"));
-  play("ObjectSetSound");
+  PlayEffect("ObjectSetSound");
   co_await Wait(0.5);
   ChangeCamera("6_8");
   co_await Wait(0.5);
   FadeInImage(pic("Stage1_6_8_Image_KeyOpen"), 0.5f);
-  play("KeyUseSound");
+  PlayEffect("KeyUseSound");
   co_await Wait(1);
   ChangeCamera("6_4");
   co_await Wait(0.5);
   FadeInImage(pic("Stage1_6_4_Image_DoorOpen"), 0.5f);
-  play("BoxOpen4Sound");
+  PlayEffect("BoxOpen4Sound");
   co_await Wait(1);
   co_await Closing();
 }
@@ -318,7 +315,7 @@ Routine TapItemUse::UseBattery() {
   co_await Wait(0.5);
   FadeOutImage(pic("Stage1_7_5_Image_Battery1"), 0.5f);
   FadeInImage(pic("Stage1_7_5_Image_Battery2"), 0.5f);
-  play("TapeSetSound");
+  PlayEffect("TapeSetSound");
   co_await Wait(1.5);
   FadeOutImage(pic("Stage1_7_5_Image_Battery2"), 0.25f);
   FadeInImage(pic("Stage1_7_5_Image_BatterySet"), 0.5f);
@@ -326,9 +323,9 @@ Routine TapItemUse::UseBattery() {
   ChangeCamera("7_6");
   co_await Wait(0.5);
   FadeInImage(pic("Stage1_7_6_Image_MaskChange"), 1.5f);
-  play("MaskMoveSound");
+  PlayEffect("MaskMoveSound");
   co_await Wait(1.5);
-  play("FadeOutSE");
+  PlayEffect("FadeOutSE");
   co_await Wait(0.5);
   co_await Closing();
 }
@@ -340,10 +337,10 @@ Routine TapItemUse::UseExitKey() {
   fadeOutUI(0.5f);
   co_await Wait(0.5);
   Show(pic("Stage1_3_8_2"));
-  play("KeyUseSound");
+  PlayEffect("KeyUseSound");
   co_await Wait(0.8);
   FadeInImage(pic("Stage1_3_8_3"), 1);
-  play("DoorOpen3Sound");
+  PlayEffect("DoorOpen3Sound");
   co_await Wait(1.5);
   FadeInImage(InitializePanel, 3);
   co_await Wait(4);

@@ -1,6 +1,8 @@
 // The judge frame: the open flag is saved the moment a lock is solved, and the opening only shows it afterwards.
 #include "locks/lock_judge.h"
 
+#include "core/ui_calls.h"
+
 #include "core/bool_save_data.h"
 #include "core/camera_manager.h"
 #include "core/control_tap_object.h"
@@ -12,7 +14,7 @@ namespace er {
 
 namespace lock_util {
 void PlaySound(std::string_view name) {
-  if (PlaySE::instance) PlaySE::instance->PlaySound(std::string(name));
+  PlayEffect(std::string(name));
 }
 bool Flag(std::string_view key) { return BoolSaveData::GetBool(std::string(key), false); }
 void SetShown(SceneObject* o, bool shown) {

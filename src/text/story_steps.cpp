@@ -2,13 +2,8 @@
 #include "text/story_steps.h"
 
 #include "platform/tween.h"
-#include "sound/play_se.h"
 
 namespace er {
-
-void PlayEffect(const char* name) {
-  if (PlaySE::instance) PlaySE::instance->PlaySound(name);
-}
 
 void FadeInImage(SceneObject* go, float seconds, float from, float to) {
   if (!go) return;

@@ -2,6 +2,8 @@
 // first picture, and sound effects by name. Fades start and return; the caller waits itself.
 #pragma once
 
+#include "core/ui_calls.h"
+
 #include <functional>
 
 #include "core/sequence_steps.h"
@@ -21,6 +23,5 @@ inline SceneObject* FirstImageIn(SceneObject* root) {
 // Fades the alpha of the subtree's first image to `to` from whatever it is now.
 void FadeFirstImageTo(SceneObject* root, float to, float seconds);
 // Plays a sound effect by name while the effect player exists.
-void PlayEffect(const char* name);
 
 }  // namespace er
