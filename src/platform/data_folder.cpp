@@ -1,15 +1,28 @@
-// Where the player's files live: the per-user data folder of the desktop conventions.
+// Where the player's files live (the per-user data folder of the desktop conventions), and where the game's own
+// data and settings are, found from the program's own place so that it runs from any working folder.
+#include "data_folder.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "prefs_store.h"
 
 namespace er {
 
+namespace fs = std::filesystem;
+
 namespace {
+std::string g_programFolder;
+
+bool HoldsScenes(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_regular_file(dir / "scenes" / "TitleScene.json", ec) || fs::is_regular_file(dir / "scenes" / "Stage1Scene.json", ec);
+}
+
 // An unset or empty variable counts as absent; the desktop conventions also ignore relative paths.
 std::string AbsoluteEnv(const char* name) {
   const char* v = std::getenv(name);
@@ -28,6 +41,42 @@ std::string DefaultDataFolder() {
   }
   if (!home.empty()) return home + "/.local/share/eightrooms";
   return "/tmp/eightrooms-" + std::to_string(getuid());
+}
+
+void SetProgramFolder(const std::string& folder) { g_programFolder = folder; }
+
+std::string ProgramFolder() {
+  if (!g_programFolder.empty()) return g_programFolder;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string FindGameData(const std::string& programFolder) {
+  if (programFolder.empty()) return {};
+  const fs::path here(programFolder);
+  for (const fs::path& dir : {here / "data", here / ".." / "share" / "eightrooms"}) {
+    if (!HoldsScenes(dir)) continue;
+    std::error_code ec;
+    const fs::path real = fs::canonical(dir, ec);  // the build folder's data is a link into the sources
+    return (ec ? dir : real).string();
+  }
+  return {};
+}
+
+std::string GameDataPlaces(const std::string& programFolder) {
+  if (programFolder.empty()) return "the program's own folder is unknown";
+  const fs::path here(programFolder);
+  return (here / "data").string() + " or " + (here / ".." / "share" / "eightrooms").lexically_normal().string();
+}
+
+std::string InstalledSettingsFile(const std::string& programFolder) {
+  std::error_code ec;
+  fs::path prefix = fs::weakly_canonical(fs::path(programFolder) / "..", ec);
+  if (ec) prefix = fs::path(programFolder) / "..";
+  // Debian and the FHS keep the configuration of /usr in /etc; every other prefix has its own etc.
+  const fs::path etc = prefix == "/usr" ? fs::path("/etc") : prefix / "etc";
+  return (etc / "eightrooms" / "settings.json").string();
 }
 
 }  // namespace er
