@@ -74,8 +74,9 @@ std::string InstalledSettingsFile(const std::string& programFolder) {
   std::error_code ec;
   fs::path prefix = fs::weakly_canonical(fs::path(programFolder) / "..", ec);
   if (ec) prefix = fs::path(programFolder) / "..";
-  // Debian and the FHS keep the configuration of /usr in /etc; every other prefix has its own etc.
-  const fs::path etc = prefix == "/usr" ? fs::path("/etc") : prefix / "etc";
+  // The FHS keeps the configuration of /usr in /etc (and so does a system root unpacked elsewhere); every other
+  // prefix has its own etc.
+  const fs::path etc = prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc";
   return (etc / "eightrooms" / "settings.json").string();
 }
 

@@ -18,7 +18,7 @@ std::string FindGameData(const std::string& programFolder);
 std::string GameDataPlaces(const std::string& programFolder);
 
 // The settings file of the prefix a program in this folder was installed to: <prefix>/etc/eightrooms/settings.json,
-// or /etc/eightrooms/settings.json for /usr (the same rule as the install).
+// or <root>/etc/eightrooms/settings.json for a prefix <root>/usr, /etc for /usr (the same rule as the install).
 std::string InstalledSettingsFile(const std::string& programFolder);
 
 }  // namespace er
