@@ -68,8 +68,7 @@ package:
 	@tools/install-deps.sh package
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target game
-	@cd $(BUILD) && cpack > /dev/null
-	@tools/check-package.sh $(BUILD)/package/eightrooms_*.deb
+	@tools/build-package.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
