@@ -13,8 +13,6 @@
 
 namespace er::cli {
 
-const char* Version() { return ER_VERSION; }
-
 void PrintVersion(const char* program) { std::printf("%s %s\n", program, ER_VERSION); }
 
 int BadUsage(const char* program, const std::string& why) {

@@ -5,8 +5,6 @@
 
 namespace er::cli {
 
-// The game's version, as the build names it ("1.0.0").
-const char* Version();
 // "PROGRAM VERSION" on standard output (the --version answer).
 void PrintVersion(const char* program);
 // "PROGRAM: WHY" and a pointer to --help on standard error; returns the exit status for bad usage (2).

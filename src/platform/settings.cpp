@@ -80,7 +80,7 @@ std::vector<std::string> Settings::Texts(const std::string& section) {
 }
 
 std::string Settings::DefaultFile(const std::string& dataDir) {
-  // A source tree keeps config/ beside data/; an installed game keeps them in its prefix's etc.
+  // A source tree keeps config/ beside data/; an installed game keeps its settings in the etc of its prefix.
   const std::string beside = dataDir + "/../config/settings.json";
   std::error_code ec;
   if (std::filesystem::is_regular_file(beside, ec)) return beside;
