@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "prefs_store.h"
 
@@ -55,10 +57,14 @@ std::string ProgramFolder() {
 std::string FindGameData(const std::string& programFolder) {
   if (programFolder.empty()) return {};
   const fs::path here(programFolder);
-  for (const fs::path& dir : {here / "data", here / ".." / "share" / "eightrooms"}) {
+  std::vector<fs::path> places = {here / "data", here / ".." / "share" / "eightrooms"};
+  // A build folder names the sources' data in a file of its own: its data/ is the build's output.
+  std::ifstream named(here / "data-folder.txt");
+  if (std::string line; std::getline(named, line) && !line.empty() && line[0] == '/') places.emplace_back(line);
+  for (const fs::path& dir : places) {
     if (!HoldsScenes(dir)) continue;
     std::error_code ec;
-    const fs::path real = fs::canonical(dir, ec);  // the build folder's data is a link into the sources
+    const fs::path real = fs::canonical(dir, ec);
     return (ec ? dir : real).string();
   }
   return {};
@@ -67,7 +73,8 @@ std::string FindGameData(const std::string& programFolder) {
 std::string GameDataPlaces(const std::string& programFolder) {
   if (programFolder.empty()) return "the program's own folder is unknown";
   const fs::path here(programFolder);
-  return (here / "data").string() + " or " + (here / ".." / "share" / "eightrooms").lexically_normal().string();
+  return (here / "data").lexically_normal().string() + " or " +
+         (here / ".." / "share" / "eightrooms").lexically_normal().string();
 }
 
 std::string InstalledSettingsFile(const std::string& programFolder) {

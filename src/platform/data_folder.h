@@ -10,9 +10,9 @@ namespace er {
 std::string ProgramFolder();
 void SetProgramFolder(const std::string& folder);
 
-// The game's data for a program in this folder, as an absolute path: "<folder>/data" (the build folder and a
-// program unpacked beside its data), else "<folder>/../share/eightrooms" (an installed prefix). "" when neither
-// holds the scenes.
+// The game's data for a program in this folder, as an absolute path: "<folder>/data" (a program unpacked beside
+// its data), else "<folder>/../share/eightrooms" (an installed prefix), else the folder that "<folder>/data-folder.txt"
+// names (a build folder). "" when none holds the scenes.
 std::string FindGameData(const std::string& programFolder);
 // Where FindGameData looked, for the message that says it found nothing.
 std::string GameDataPlaces(const std::string& programFolder);

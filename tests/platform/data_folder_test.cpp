@@ -96,11 +96,16 @@ TEST_F(GameFiles, AFolderWithoutScenesIsNotTheData) {
   EXPECT_EQ(FindGameData(at("opt/bin")), at("opt/share/eightrooms"));
 }
 
-TEST_F(GameFiles, ALinkedDataFolderIsNamedByItsRealPlace) {
+TEST_F(GameFiles, ABuildFolderNamesTheSourcesData) {
   scenes("src/data");
-  make("build");
-  std::filesystem::create_directory_symlink(at("src/data"), at("build/data"));
-  EXPECT_EQ(FindGameData(at("build")), at("src/data"));
+  make("build/data/text");  // what the build makes there is not the game's data
+  test::WriteBytes(at("build/data-folder.txt"), at("src/data") + "/../data\n");
+  EXPECT_EQ(FindGameData(at("build")), at("src/data")) << "named by its real place";
+  test::WriteBytes(at("build/data-folder.txt"), "src/data\n");
+  EXPECT_EQ(FindGameData(at("build")), "") << "a relative name would depend on the working folder";
+  scenes("build/data");
+  test::WriteBytes(at("build/data-folder.txt"), at("src/data") + "\n");
+  EXPECT_EQ(FindGameData(at("build")), at("build/data")) << "data beside the program still comes first";
 }
 
 TEST_F(GameFiles, InstalledSettingsFollowThePrefix) {
