@@ -2,23 +2,30 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench package clean
 
 deps:
 	@tools/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DER_TESTS=ON > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	@if [ -x $(BUILD)/eightrooms ] && { [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; }; then \
-		$(BUILD)/eightrooms $(ARGS); \
+# Playing needs only the game's own packages and programs: no test libraries, no tests, benchmarks or fuzz replays.
+# Without a display (or when the window cannot open) the simulator plays the demo walk instead.
+play:
+	@tools/install-deps.sh play
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DER_TESTS=OFF > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target game
+	@rc=3; \
+	if [ -x $(BUILD)/eightrooms ] && { [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; }; then \
+		$(BUILD)/eightrooms $(ARGS); rc=$$?; \
 	else \
-		$(BUILD)/eightrooms-sim data/demo.sim; \
-	fi
+		echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): playing the demo walk, data/demo.sim, in the simulator."; \
+	fi; \
+	if [ $$rc -eq 3 ]; then $(BUILD)/eightrooms-sim data/demo.sim; else exit $$rc; fi
 
 sim: build
 	@$(BUILD)/eightrooms-sim $(ARGS)
@@ -55,6 +62,13 @@ random-play: build
 
 bench: build
 	@$(BUILD)/eightrooms-bench
+
+# The Debian package (build/package/eightrooms_*.deb), checked by desktop-file-validate, appstreamcli and lintian.
+package:
+	@tools/install-deps.sh package
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target game
+	@tools/build-package.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

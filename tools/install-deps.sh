@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tools and its tests need; does nothing when all are present.
+# Installs the Debian packages that are missing; does nothing when all are present.
+#   install-deps.sh play     what building and playing the game needs (make play)
+#   install-deps.sh package  that, and the package tools and validators (make package)
+#   install-deps.sh          everything: playing, the tests, the asset tools and the validators (make test)
+#   install-deps.sh fuzz     everything, and clang with its libFuzzer runtime (make fuzz)
 set -euo pipefail
-PKGS=(cmake g++ make pkg-config python3
-  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+PLAY=(cmake g++ make pkg-config
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev ca-certificates libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk)
+PACKAGE=(dpkg-dev file lintian desktop-file-utils appstream)
+TEST=(python3 libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
-# `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only `make fuzz` needs.
-if [ "${1:-}" = fuzz ]; then PKGS+=(clang libclang-rt-dev); fi
+case "${1:-}" in
+  play) PKGS=("${PLAY[@]}") ;;
+  package) PKGS=("${PLAY[@]}" "${PACKAGE[@]}") ;;
+  "") PKGS=("${PLAY[@]}" "${PACKAGE[@]}" "${TEST[@]}") ;;
+  fuzz) PKGS=("${PLAY[@]}" "${PACKAGE[@]}" "${TEST[@]}" clang libclang-rt-dev) ;;
+  *) echo "usage: $0 [play|package|fuzz]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

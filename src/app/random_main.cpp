@@ -4,29 +4,53 @@
 #include <string>
 
 #include "check/checker.h"
+#include "platform/command_line.h"
 #include "sim/random_player.h"
+
+namespace {
+
+constexpr const char* kProgram = "eightrooms-random";
+
+void usage() {
+  std::printf(
+      "usage: eightrooms-random [--seed N] [--events N] [--data DIR] [--start SCENE] [--restart-every N]\n"
+      "Plays the game at random from a seed (the same seed plays the same game) and reports what broke: saves\n"
+      "the game does not know, stuck sequences, errors. Exits 0 without findings, 1 with, 2 on bad usage.\n"
+      "  --seed N           the seed (default 1)\n"
+      "  --events N         taps, presses and waits to play (default 10000)\n"
+      "  --data DIR         the game's data folder (default: found beside the program)\n"
+      "  --start SCENE      the scene to start in (default: the title)\n"
+      "  --restart-every N  mean events between two restarts, 0 for none (default 3000)\n"
+      "  --help, --version\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   er::RandomPlayOptions o;
+  std::string dataDir;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto next = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) std::exit(er::cli::BadUsage(kProgram, a + " needs a value"));
       return argv[++i];
     };
-    if (a == "--seed") o.seed = std::strtoull(next(), nullptr, 10);
-    else if (a == "--events") o.events = std::strtol(next(), nullptr, 10);
-    else if (a == "--data") o.dataDir = next();
+    auto count = [&]() -> unsigned long long {
+      unsigned long long n = 0;
+      if (!er::cli::ParseCount(next(), n)) std::exit(er::cli::BadUsage(kProgram, a + " needs a whole number"));
+      return n;
+    };
+    if (a == "--seed") o.seed = count();
+    else if (a == "--events") o.events = long(count());
+    else if (a == "--data") dataDir = next();
     else if (a == "--start") o.startScene = next();
-    else if (a == "--restart-every") o.restartEvery = std::strtod(next(), nullptr);
-    else {
-      std::fprintf(stderr, "usage: eightrooms-random [--seed N] [--events N] [--data DIR] [--start SCENE] [--restart-every N]\n");
-      return 2;
-    }
+    else if (a == "--restart-every") o.restartEvery = double(count());
+    else if (a == "-h" || a == "--help") { usage(); return 0; }
+    else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
+    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
+  o.dataDir = er::cli::ResolveDataFolder(kProgram, dataDir);
+  if (o.dataDir.empty()) return 2;
   // Half the restarts continue a game saved at a random point of the stage, so random play gets deep.
   er::check::CheckOptions check;
   check.dataDir = o.dataDir;

@@ -9,14 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "sim/simulator.h"
 
 namespace {
 
+constexpr const char* kProgram = "eightrooms-sim";
+
 void usage() {
-  std::fprintf(stderr,
-               "usage: eightrooms-sim [--store FILE] [--data DIR] [--settings FILE] [SCRIPT]\n"
-               "Reads commands from SCRIPT or standard input, one a line; prints the trace.\n");
+  std::printf(
+      "usage: eightrooms-sim [--store FILE] [--data DIR] [--settings FILE] [SCRIPT]\n"
+      "Runs the game without a window or sound device: reads commands from SCRIPT or standard input, one a line,\n"
+      "and prints the trace. Exits 0 when every expect line held, 1 when one failed, 2 on bad usage.\n"
+      "  --data DIR       the game's data folder (default: found beside the program)\n"
+      "  --store FILE     the saved game (default: a temporary file, removed at the end)\n"
+      "  --settings FILE  the build settings (default: the ones beside the data, else the installed ones)\n"
+      "  --help, --version\n");
 }
 
 std::string tempPath(const char* pattern) {
@@ -36,30 +44,39 @@ int main(int argc, char** argv) {
   std::string script, startScene;
   std::size_t resumeLine = 0;
   bool tempStore = false, tempScript = false;
+  std::string dataDir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
-      if (i + 1 >= argc) { usage(); std::exit(2); }
+      if (i + 1 >= argc) std::exit(er::cli::BadUsage(kProgram, a + " needs a value"));
       return argv[++i];
     };
     if (a == "--store") opts.store = next();
-    else if (a == "--data") opts.dataDir = next();
+    else if (a == "--data") dataDir = next();
     else if (a == "--settings") opts.settings = next();
-    else if (a == "--resume-line") resumeLine = std::stoul(next());   // set by a restart
+    else if (a == "--resume-line") {                                   // set by a restart
+      unsigned long long n = 0;
+      if (!er::cli::ParseCount(next(), n)) return er::cli::BadUsage(kProgram, "--resume-line needs a line number");
+      resumeLine = std::size_t(n);
+    }
     else if (a == "--start-scene") startScene = next();               // set by a restart
     else if (a == "--device-language") opts.language = next();        // set by a restart
     else if (a == "--temp-store") tempStore = true;                   // set by a restart
     else if (a == "--temp-script") tempScript = true;                 // set by a restart
     else if (a == "-h" || a == "--help") { usage(); return 0; }
-    else if (!a.empty() && a[0] == '-' && a != "-") { usage(); return 2; }
+    else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
+    else if (!a.empty() && a[0] == '-' && a != "-") return er::cli::BadUsage(kProgram, "unknown option " + a);
+    else if (!script.empty()) return er::cli::BadUsage(kProgram, "one script at a time (" + script + " and " + a + ")");
     else script = a;
   }
+  opts.dataDir = er::cli::ResolveDataFolder(kProgram, dataDir);
+  if (opts.dataDir.empty()) return 2;
 
   std::stringstream text;
   if (script.empty() || script == "-") text << std::cin.rdbuf();
   else {
     std::ifstream in(script);
-    if (!in) { std::fprintf(stderr, "cannot read script %s\n", script.c_str()); return 2; }
+    if (!in) { std::fprintf(stderr, "%s: cannot read script %s\n", kProgram, script.c_str()); return 2; }
     text << in.rdbuf();
   }
   std::vector<std::string> lines;

@@ -14,6 +14,8 @@
 
 #include "app/window_script.h"
 #include "platform/ads/ad_network.h"
+#include "platform/command_line.h"
+#include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/main_thread.h"
 #include "platform/prefs_store.h"
@@ -26,14 +28,19 @@ namespace {
 
 const auto g_mainEntered = std::chrono::steady_clock::now();
 
+constexpr const char* kProgram = "eightrooms";
+
 void usage() {
-  std::fprintf(stderr,
-               "usage: eightrooms [--data DIR] [--store FILE] [--settings FILE] [--language TAG] [--scene NAME]\n"
-               "                  [--script FILE] [--trace FILE] [--screenshot-dir DIR] [--window WxH] [--fullscreen]\n"
-               "                  [--mute] [--measure]\n"
-               "Plays the game in a window (F11: fullscreen). With --script, runs a simulator script in the window\n"
-               "(also: shot NAME, touch NAME, touch-at X Y, drag X1 Y1 X2 Y2, type TEXT, video SURFACE FILE [loop],\n"
-               "video-release SURFACE, idle FRAMES [redraw]) and exits with its result.\n");
+  std::printf(
+      "usage: eightrooms [--data DIR] [--store FILE] [--settings FILE] [--language TAG] [--scene NAME]\n"
+      "                  [--script FILE] [--trace FILE] [--screenshot-dir DIR] [--window WxH] [--fullscreen]\n"
+      "                  [--mute] [--offscreen] [--measure]\n"
+      "Plays the game in a window (F11: fullscreen). With --script, runs a simulator script in the window\n"
+      "(also: shot NAME, touch NAME, touch-at X Y, drag X1 Y1 X2 Y2, type TEXT, video SURFACE FILE [loop],\n"
+      "video-release SURFACE, idle FRAMES [redraw]) and exits with its result.\n"
+      "The game is saved in $XDG_DATA_HOME/eightrooms (~/.local/share/eightrooms), screenshots go there too.\n"
+      "Without a display it stops at once (exit 3) unless --offscreen asks for SDL's offscreen driver.\n"
+      "  --help, --version\n");
 }
 
 // Milliseconds since the kernel started this process (10 ms steps), or -1.
@@ -91,18 +98,15 @@ int main(int argc, char** argv) {
   sim.echoTrace = false;
   sim.store.clear();
   er::WindowOptions win;
-  std::string script, trace, scene, language;
+  std::string script, trace, scene, language, dataDir;
   bool measure = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        usage();
-        std::exit(2);
-      }
+      if (i + 1 >= argc) std::exit(er::cli::BadUsage(kProgram, a + " needs a value"));
       return argv[++i];
     };
-    if (a == "--data") sim.dataDir = next();
+    if (a == "--data") dataDir = next();
     else if (a == "--store") sim.store = next();
     else if (a == "--settings") sim.settings = next();
     else if (a == "--language") language = next();
@@ -112,19 +116,30 @@ int main(int argc, char** argv) {
     else if (a == "--screenshot-dir") win.screenshotDir = next();
     else if (a == "--window") {
       const std::string s = next();
-      if (std::sscanf(s.c_str(), "%dx%d", &win.width, &win.height) != 2) { usage(); return 2; }
+      char rest = 0;
+      if (std::sscanf(s.c_str(), "%dx%d%c", &win.width, &win.height, &rest) != 2 || win.width <= 0 || win.height <= 0)
+        return er::cli::BadUsage(kProgram, "--window needs a size such as 540x960, not '" + s + "'");
     } else if (a == "--fullscreen") win.fullscreen = true;
     else if (a == "--mute") win.sound = false;
+    else if (a == "--offscreen") win.offscreen = true;
     else if (a == "--measure") measure = true;
     else if (a == "-h" || a == "--help") { usage(); return 0; }
-    else { usage(); return 2; }
+    else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
+    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
+  // SDL knows where the program is on every system it runs on; the data and settings are found from there.
+  if (char* base = SDL_GetBasePath()) {
+    er::SetProgramFolder(base);
+    SDL_free(base);
+  }
+  sim.dataDir = er::cli::ResolveDataFolder(kProgram, dataDir);
+  if (sim.dataDir.empty()) return 2;
 
   std::vector<std::string> lines;
   if (!script.empty()) {
     std::ifstream in(script);
     if (!in) {
-      std::fprintf(stderr, "cannot read script %s\n", script.c_str());
+      std::fprintf(stderr, "%s: cannot read script %s\n", kProgram, script.c_str());
       return 2;
     }
     for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -154,7 +169,7 @@ int main(int argc, char** argv) {
   if (!trace.empty()) {
     traceFile = std::fopen(trace.c_str(), "w");
     if (!traceFile) {
-      std::fprintf(stderr, "cannot write trace %s\n", trace.c_str());
+      std::fprintf(stderr, "%s: cannot write trace %s\n", kProgram, trace.c_str());
       return 2;
     }
     engine.trace().addSink(traceFile);

@@ -1,10 +1,12 @@
 // Settings are read once, on first use, from the chosen file; a missing or broken file is logged and reads as empty.
 #include "settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "data_folder.h"
 #include "engine.h"
 
 namespace er {
@@ -77,7 +79,14 @@ std::vector<std::string> Settings::Texts(const std::string& section) {
   return out;
 }
 
-std::string Settings::DefaultFile(const std::string& dataDir) { return dataDir + "/../config/settings.json"; }
+std::string Settings::DefaultFile(const std::string& dataDir) {
+  // A source tree keeps config/ beside data/; an installed game keeps its settings in the etc of its prefix.
+  const std::string beside = dataDir + "/../config/settings.json";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(beside, ec)) return beside;
+  const std::string installed = InstalledSettingsFile(ProgramFolder());
+  return std::filesystem::is_regular_file(installed, ec) ? installed : beside;
+}
 
 std::string Settings::File() {
   doc();

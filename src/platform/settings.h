@@ -8,8 +8,8 @@ namespace er {
 
 class Settings {
  public:
-  // Reads settings from this file from now on (the `--settings` option); "" returns to the default file,
-  // config/settings.json beside the data folder.
+  // Reads settings from this file from now on (the `--settings` option); "" returns to the default file:
+  // config/settings.json beside the data folder, else the installed one (etc/eightrooms/settings.json).
   static void UseFile(const std::string& path);
   // The text at a dotted path ("ads.banner"); "" when it is absent or not a text.
   static std::string Get(const std::string& path);

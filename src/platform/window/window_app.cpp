@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/device_services.h"
@@ -41,6 +43,17 @@ class WindowDevice : public DeviceServices {
   std::set<std::string> allowed_;
 };
 
+// SDL falls back to these when it finds no display; they draw into memory, so a player would see nothing.
+bool DrawsNowhere(const char* driver) {
+  return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whoever names the driver in SDL_VIDEODRIVER asked for it.
+bool DriverAskedFor(const char* driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return driver != nullptr && asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
+}
+
 std::string keyName(SDL_Keycode k) {
   std::string n = SDL_GetKeyName(k);
   for (char& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -71,8 +84,17 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (opts.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  const bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    why = std::string("SDL cannot start: ") + SDL_GetError();
+    why = std::string(noDisplay ? "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset): " : "SDL cannot start: ") +
+          SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (DrawsNowhere(driver) && !opts.offscreen && !DriverAskedFor(driver)) {
+    why = std::string("no display to open the window on (SDL found only its \"") + driver +
+          "\" driver, which shows nothing); start it on a desktop or under xvfb-run, or pass --offscreen";
     return false;
   }
   int w = opts.width, h = opts.height;

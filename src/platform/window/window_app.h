@@ -25,6 +25,8 @@ struct WindowOptions {
   int width = 0, height = 0;  // 0: a size that fits the desktop
   bool fullscreen = false;
   bool sound = true;
+  // Runs on SDL's offscreen driver when there is no display; without it a window that nobody sees is refused.
+  bool offscreen = false;
   std::set<std::string> addresses;  // the outside addresses the game may open
 };
 
