@@ -3,10 +3,11 @@
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config python3
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev ca-certificates libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libdav1d-dev libvorbis-dev libogg-dev libpng-dev
+  libcurl4-openssl-dev ca-certificates gettext libfontconfig-dev fonts-noto-cjk dpkg-dev
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
+# SDL2_mixer and SDL2_image are built from Debian's sources (tools/deps/build-desktop-lib.sh, run by the
+# configure step); libsdl2-image-dev stays for the art tools' SVG rasteriser. gettext compiles the text tables.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only `make fuzz` needs.
 if [ "${1:-}" = fuzz ]; then PKGS+=(clang libclang-rt-dev); fi
 missing=()
