@@ -33,6 +33,7 @@ DENY = re.compile(r"^lib(readline|history|gettextpo|gettextlib|gettextsrc|jbig|j
 #                       says what does, and docs/licenses.md prints it.
 # The second item of each row is the licence as docs/licenses.md names it.
 REVIEWED = {
+    "libasan8": ("GPL 3 with the GCC Runtime Library Exception", ("text", "GCC RUNTIME LIBRARY EXCEPTION")),
     "libasound2": ("LGPL 2.1 or later", ("files", "*")),
     "libasyncns0": ("LGPL 2.1 or later", ("files", "*")),
     "libbenchmark1debian": ("Apache 2.0", ("files", "*")),
@@ -99,6 +100,7 @@ REVIEWED = {
                    ("text", "GCC RUNTIME LIBRARY EXCEPTION")),
     "libsystemd0": ("LGPL 2.1 or later", ("files", "*")),
     "libtasn1-6": ("LGPL 2.1 or later", ("text", "GNU Lesser General Public")),
+    "libubsan1": ("GPL 3 with the GCC Runtime Library Exception", ("text", "GCC RUNTIME LIBRARY EXCEPTION")),
     "libunistring2": ("LGPL 3 or later, or GPL 2 or later", ("files", "*")),
     "libvorbis0a": ("BSD 3-clause", ("files", "*")),
     "libvorbisenc2": ("BSD 3-clause", ("files", "*")),
@@ -373,9 +375,11 @@ def markdown(table, counts):
     return "\n".join(lines)
 
 
+# The sanitizers' runtimes, linked only by the sanitizer builds (make test-sanitize), which never ship.
+SANITIZER_RUNTIMES = {"libasan8", "libubsan1"}
 # Linked directly yet not listed in the license scene: the C and C++ runtimes, and the benchmark library, which
 # only the benchmark program (never shipped) links.
-NOT_IN_SCENE = {"libc6", "libstdc++6", "libgcc-s1", "libbenchmark1debian"}
+NOT_IN_SCENE = {"libc6", "libstdc++6", "libgcc-s1", "libbenchmark1debian"} | SANITIZER_RUNTIMES
 # Listed in the scene but never in ldd: a header-only library and the font.
 NOT_LINKED = {"nlohmann-json3-dev", "fonts-noto-cjk"}
 
@@ -428,7 +432,7 @@ def main(argv):
                 f.write(markdown(table, counts))
             print(f"wrote {argv[1]}")
             return 0
-        want, have = set(table), listed_packages(argv[1])
+        want, have = set(table) - SANITIZER_RUNTIMES, listed_packages(argv[1])
         findings = [f"{argv[1]} does not list {p}, which the programs link" for p in sorted(want - have)]
         findings += [f"{argv[1]} lists {p}, which no program links" for p in sorted(have - want)]
         findings += scene_findings(argv[2:], table)
