@@ -18,6 +18,12 @@ done
 msgfmt --check -o /dev/null "$in"
 
 keys() { sed -n 's/^msgctxt "\(.*\)"$/\1/p' | tr '\n' ' ' | sed 's/ $//'; }
+# The header lists keys separated by spaces, so a key may not hold one.
+spaced=$(msgattrib --no-obsolete --no-wrap "$in" | sed -n 's/^msgctxt "\(.*[[:space:]].*\)"$/\1/p' | head -n 1)
+if [ -n "$spaced" ]; then
+  echo "$in: the key (msgctxt) \"$spaced\" holds a space; keys are single words" >&2
+  exit 1
+fi
 fuzzy=$(msgattrib --only-fuzzy --no-obsolete --no-wrap "$in" | keys)
 untranslated=$(msgattrib --untranslated --no-obsolete --no-wrap "$in" | keys)
 

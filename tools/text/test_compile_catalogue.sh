@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests compile-catalogue.sh: fuzzy and untranslated entries survive msgfmt with their marks, obsolete ones do
-# not, and a broken PO fails with its file and line and leaves no catalogue behind.
+# not, a broken PO fails with its file and line and leaves no catalogue behind, and a key with a space
+# (which the header's lists cannot hold) is refused.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -55,6 +56,12 @@ if "$here/compile-catalogue.sh" "$broken" "$tmp/broken.mo" 2> "$tmp/err"; then
 fi
 grep -q 'Broken.po:16: end-of-line within string' "$tmp/err" || fail "the error does not name the line: $(cat "$tmp/err")"
 [ -e "$tmp/broken.mo" ] || [ -e "$tmp/broken.mo.part" ] && fail "a broken catalogue left a file behind"
+
+printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgctxt "Two words"\nmsgid "a"\nmsgstr "b"\n' > "$tmp/spaced.po"
+if "$here/compile-catalogue.sh" "$tmp/spaced.po" "$tmp/spaced.mo" 2> "$tmp/err"; then
+  fail "a key with a space compiled"
+fi
+grep -q 'the key (msgctxt) "Two words" holds a space' "$tmp/err" || fail "the spaced key is not named: $(cat "$tmp/err")"
 
 [ "$failures" -eq 0 ] && echo "catalogue compiler: all cases pass"
 exit $((failures > 0))
