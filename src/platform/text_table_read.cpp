@@ -3,6 +3,7 @@
 // msgfmt leaves out fuzzy and untranslated entries, which the game still has to know (it shows their source and
 // logs them), so the build marks them before compiling (tools/text/compile-catalogue.sh): they are stored with
 // their text (the source where there is none), and the header lists their keys under the two fields below.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
