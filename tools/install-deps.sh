@@ -7,11 +7,13 @@
 set -euo pipefail
 PLAY=(cmake g++ make pkg-config
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk)
+  libsdl2-dev libsdl2-ttf-dev libdav1d-dev libvorbis-dev libogg-dev libpng-dev dpkg-dev
+  gettext libfontconfig-dev fonts-noto-cjk)
+# SDL2_mixer and SDL2_image are built from Debian's sources (tools/deps/build-desktop-lib.sh, run by the
+# configure step, which needs dpkg-dev); gettext compiles the text tables.
 PACKAGE=(dpkg-dev file lintian desktop-file-utils appstream)
-TEST=(python3 libgtest-dev libgmock-dev libbenchmark-dev
+# libsdl2-image-dev stays for the art tools' SVG rasteriser.
+TEST=(python3 libgtest-dev libgmock-dev libbenchmark-dev libsdl2-image-dev
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
 case "${1:-}" in
   play) PKGS=("${PLAY[@]}") ;;
