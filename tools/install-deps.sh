@@ -5,7 +5,7 @@ PKGS=(cmake g++ make pkg-config python3
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev ca-certificates libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk
+  libgettextpo-dev gettext libfontconfig-dev fonts-noto-cjk libunibreak-dev libutf8proc-dev
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only `make fuzz` needs.
 if [ "${1:-}" = fuzz ]; then PKGS+=(clang libclang-rt-dev); fi

@@ -98,7 +98,9 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
   img_ = IMG_Init(IMG_INIT_PNG) != 0;
   ttf_ = TTF_Init() == 0;
   if (!ttf_) LogWindowProblem(std::string("SDL_ttf cannot start: ") + TTF_GetError());
-  cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, ttf_ ? FindGameFont(opts.language) : std::nullopt);
+  const std::optional<FontFace> font = ttf_ ? FindGameFont(opts.language) : std::nullopt;
+  cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, font);
+  cache_->setLanguage(opts.language, font);
   auto video = std::make_unique<WindowVideo>(renderer_, opts.dataDir);
   video_ = video.get();
   SetVideoBackend(std::move(video));
