@@ -20,6 +20,9 @@ void RegisterMenusComponents() {
   GotoGooglePlayStoreReview::Register();
   RegisterLine::Register();
   ShotScreen::Register();
-  OnProcessReset([] { ShotScreen::count = 0; });
+  OnProcessReset([] {
+    ShotScreen::count = 0;
+    ShotScreen::_lastNumber = -1;
+  });
 }
 }  // namespace er

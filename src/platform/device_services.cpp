@@ -22,6 +22,8 @@ void SaveScreenshot(const std::string& fileName) {
   slot()->saveScreenshot(fileName);
 }
 
+std::vector<std::string> ScreenshotFiles() { return slot()->screenshotFiles(); }
+
 void SetDeviceServices(std::unique_ptr<DeviceServices> device) {
   slot() = device ? std::move(device) : std::make_unique<NoDevice>();
 }

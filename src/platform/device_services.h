@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace er {
 
@@ -12,6 +13,8 @@ class DeviceServices {
   virtual void openAddress(const std::string& url) = 0;
   // Saves what the screen shows, as PNG, under the platform's screenshot folder.
   virtual void saveScreenshot(const std::string& fileName) = 0;
+  // The files already in the screenshot folder (names only), so that new ones never replace them.
+  virtual std::vector<std::string> screenshotFiles() { return {}; }
 };
 
 // The simulator's device: requests are traced and go nowhere.
@@ -24,6 +27,7 @@ class NoDevice : public DeviceServices {
 // Each request is traced ("open URL", "screenshot FILE") and handed to the device in use.
 void OpenAddress(const std::string& url);
 void SaveScreenshot(const std::string& fileName);
+std::vector<std::string> ScreenshotFiles();
 void SetDeviceServices(std::unique_ptr<DeviceServices> device);
 
 }  // namespace er

@@ -12,6 +12,8 @@ class Input {
   static bool GetMouseButtonDown(int button = 0);
   // Whether a keyboard key is held ("escape", "space", "a", ...).
   static bool GetKey(const std::string& key);
+  // Whether a key went down in this frame (a held key's repeats do not count).
+  static bool GetKeyDown(const std::string& key);
 
   // Used by the frontends.
   static void pressThisFrame();

@@ -35,6 +35,13 @@ class WindowDevice : public DeviceServices {
   void saveScreenshot(const std::string& fileName) override {
     app_.requestScreenshot((std::filesystem::path(app_.screenshotDir()) / fileName).string());
   }
+  std::vector<std::string> screenshotFiles() override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(app_.screenshotDir(), ec), end; !ec && it != end; it.increment(ec))
+      names.push_back(it->path().filename().string());
+    return names;
+  }
 
  private:
   WindowApp& app_;
