@@ -16,6 +16,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/engine.h"
 #include "platform/main_thread.h"
+#include "platform/player_settings.h"
 #include "platform/prefs_store.h"
 #include "platform/settings.h"
 #include "platform/window/device_language.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
     sim.store = folder + "/save.sqlite";
   }
   if (win.screenshotDir.empty()) win.screenshotDir = folder;
+  // A player's settings live beside the saved game; a script with no store of its own keeps them in memory.
+  if (script.empty() && sim.settingsStore.empty()) sim.settingsStore = er::SettingsStoreBeside(sim.store);
+  win.pauseWhenHidden = script.empty();
   sim.language = language.empty() ? er::DeviceLanguage() : language;
   win.language = sim.language;
   win.dataDir = sim.dataDir;

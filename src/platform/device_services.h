@@ -15,6 +15,10 @@ class DeviceServices {
   virtual void saveScreenshot(const std::string& fileName) = 0;
   // The files already in the screenshot folder (names only), so that new ones never replace them.
   virtual std::vector<std::string> screenshotFiles() { return {}; }
+  // Ends the app, as the desktop's close button or the phone's last Back would.
+  virtual void quitApp() {}
+  // Whether the device has a fullscreen mode to switch to (a desktop window has; a phone is always full).
+  virtual bool canGoFullscreen() const { return false; }
 };
 
 // The simulator's device: requests are traced and go nowhere.
@@ -28,6 +32,8 @@ class NoDevice : public DeviceServices {
 void OpenAddress(const std::string& url);
 void SaveScreenshot(const std::string& fileName);
 std::vector<std::string> ScreenshotFiles();
+void QuitApp();
+bool CanGoFullscreen();
 void SetDeviceServices(std::unique_ptr<DeviceServices> device);
 
 }  // namespace er
