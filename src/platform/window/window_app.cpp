@@ -266,6 +266,7 @@ void WindowApp::frame(bool step, double seconds) {
   build();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+  router_.tick(step && !engine.paused() ? seconds : 0);
   if (step) {
     engine.setNextFrameSeconds(seconds);
     engine.step();
