@@ -137,16 +137,16 @@ class Panels:
         for i, (setting, en, step) in enumerate(SETTING_ROWS):
             y = 400 - 135 * i
             row = m.add(Node(f"Setting_{setting}", position=[0, y], size=[840, 120]))
-            self.table_words(row, f"Setting_{setting}_Name", "MenuTable", f"Setting_{setting}", en, [-215, 0], [400, 100],
+            self.table_words(row, f"Setting_{setting}_Name", "MenuTable", f"Setting_{setting}", en, [-230, 0], [380, 100],
                              36, align="left")
-            value = row.add(Node(f"Setting_{setting}_Value", position=[235, 0], size=[190, 100],
+            value = row.add(Node(f"Setting_{setting}_Value", position=[215, 0], size=[190, 100],
                                  label={"text": "", "size": 32, "color": list(INK)}))
             bar = None
             if setting.endswith("Volume"):
-                value.props["position"] = [235, 16]
-                bar = row.add(Node(f"Setting_{setting}_Bar", position=[235, -34], size=[170, 14],
+                value.props["position"] = [215, 16]
+                bar = row.add(Node(f"Setting_{setting}_Bar", position=[215, -34], size=[170, 14],
                                    image={"file": "", "color": [0.95, 0.62, 0.25, 1]}, slider=1))
-            for sign, x, word in ((-1, 85, "−"), (1, 385, "+")):
+            for sign, x, word in ((-1, 65, "−"), (1, 365, "+")):
                 b = row.add(Node(f"Setting_{setting}_{'Down' if sign < 0 else 'Up'}", position=[x, 0], size=[110, 110],
                                  **self.button_look("ui/button_text_small.svg"),
                                  label={"text": word, "size": 56, "color": list(INK)}))
