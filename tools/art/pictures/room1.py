@@ -286,7 +286,8 @@ def palette_view():
 
 
 def paint_face(colour):
-    return lambda: [k.paint_blob(70, 70, 150, colour)]
+    # the colour's stamp on the paint: a well reads in greyscale as the chart does
+    return lambda: [k.paint_blob(70, 70, 150, colour), k.colour_stamp(colour, 72, 74, 50)]
 
 
 def palette_open():
