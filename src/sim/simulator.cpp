@@ -315,16 +315,6 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     e.trace().emit("input", "long-press");
     return Result::Ok;
   }
-  if (cmd == "key") {
-    // key NAME: the key goes down and comes up again before the next frame (Escape, "ac back", f12, ...).
-    if (!need(2)) { msg = "key NAME"; return Result::Error; }
-    std::string name = a[1];
-    for (std::size_t k = 2; k < a.size(); ++k) name += " " + a[k];
-    Input::setKey(name, true);
-    Input::setKey(name, false);
-    e.trace().emit("input", "key " + name);
-    return Result::Ok;
-  }
   if (cmd == "network") {
     if (!need(2) || (a[1] != "on" && a[1] != "off")) { msg = "network on|off"; return Result::Error; }
     e.setInternetReachable(a[1] == "on");
