@@ -137,7 +137,7 @@ class Panels:
         for i, (setting, en, step) in enumerate(SETTING_ROWS):
             y = 400 - 135 * i
             row = m.add(Node(f"Setting_{setting}", position=[0, y], size=[840, 120]))
-            self.table_words(row, f"Setting_{setting}_Name", "MenuTable", f"Setting_{setting}", en, [-230, 0], [380, 100],
+            self.table_words(row, f"Setting_{setting}_Name", "MenuTable", f"Setting_{setting}", en, [-220, 0], [370, 100],
                              36, align="left")
             value = row.add(Node(f"Setting_{setting}_Value", position=[215, 0], size=[190, 100],
                                  label={"text": "", "size": 32, "color": list(INK)}))
