@@ -162,5 +162,13 @@ TEST_F(TitleBackTest, TheNewGameQuestionClosesFirst) {
   EXPECT_FALSE(Find("QuitPanel")->activeInHierarchy());
 }
 
+TEST_F(TitleBackTest, BackInTheLicenseListGoesBackToTheTitle) {
+  LoadDataScene("LicenseScene");
+  Step(2);
+  Back();
+  Step(3);
+  EXPECT_EQ(engine().sceneName(), "TitleScene");
+}
+
 }  // namespace
 }  // namespace er

@@ -158,6 +158,8 @@ def license_scene(data_dir):
                    "color": INK_SOFT}},
         button("BackButton", [-420, -740], [120, 120], "art/ui/button_back.svg",
                [{"call": "MoveScene.MoveToTitleScene"}], [{"type": "MoveScene"}]),
+        # Back leaves the list as its back button does.
+        {"name": "LicenseBackKey", "components": [{"type": "BackKey", "OpenButton": "BackButton"}]},
     ]}
 
 
