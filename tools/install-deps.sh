@@ -8,7 +8,7 @@ set -euo pipefail
 PLAY=(cmake g++ make pkg-config
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
   libsdl2-dev libsdl2-ttf-dev libdav1d-dev libvorbis-dev libogg-dev libpng-dev dpkg-dev
-  gettext libfontconfig-dev fonts-noto-cjk)
+  gettext libfontconfig-dev fonts-noto-cjk libunibreak-dev libutf8proc-dev)
 # SDL2_mixer and SDL2_image are built from Debian's sources (tools/deps/build-desktop-lib.sh, run by the
 # configure step, which needs dpkg-dev); gettext compiles the text tables.
 PACKAGE=(dpkg-dev file lintian desktop-file-utils appstream)

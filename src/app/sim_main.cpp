@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/command_line.h"
+#include "platform/player_settings.h"
 #include "sim/simulator.h"
 
 namespace {
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
     _exit(2);
   }
   if (tempStore) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((opts.store + suffix).c_str());
+    for (const std::string& file : {opts.store, er::SettingsStoreBeside(opts.store)})
+      for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((file + suffix).c_str());
   }
   if (tempScript) std::remove(script.c_str());
   return rc;

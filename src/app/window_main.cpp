@@ -18,6 +18,7 @@
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/main_thread.h"
+#include "platform/player_settings.h"
 #include "platform/prefs_store.h"
 #include "platform/settings.h"
 #include "platform/window/device_language.h"
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
     sim.store = folder + "/save.sqlite";
   }
   if (win.screenshotDir.empty()) win.screenshotDir = folder;
+  // A player's settings live beside the saved game; a script with no store of its own keeps them in memory.
+  if (script.empty() && sim.settingsStore.empty()) sim.settingsStore = er::SettingsStoreBeside(sim.store);
+  win.pauseWhenHidden = script.empty();
   sim.language = language.empty() ? er::DeviceLanguage() : language;
   win.language = sim.language;
   win.dataDir = sim.dataDir;

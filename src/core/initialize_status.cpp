@@ -37,6 +37,7 @@ void InitializeStatus::Start() {
   SetUpPanelStatus();
   SetUpItemStatus();
   SetUpLanguageStatus();
+  StartRoutine(FollowLanguage([this] { ReshowLanguageObjects(ENObjects, JPObjects, CTObjects, KRObjects); }));
   for (auto& reset : stageResets()) reset();
   ControlTapObject::ClearAll();
   StartRoutine(InitializePanelFade());

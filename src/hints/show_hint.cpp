@@ -3,6 +3,7 @@
 
 #include "core/bool_save_data.h"
 #include "core/ui_calls.h"
+#include "flow/language/localization_controller.h"
 #include "hints/hint_buttons.h"
 #include "hints/hint_steps.h"
 #include "hints/show_hint_panel.h"
@@ -11,7 +12,10 @@
 
 namespace er {
 
-void ShowHint::Start() { GetEntry(); }
+void ShowHint::Start() {
+  GetEntry();
+  StartRoutine(FollowLanguage([this] { GetEntry(); }));
+}
 
 void ShowHint::OnDestroy() {
   // The pictures go with this scene.

@@ -3,10 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/text_table.h"
 
 namespace er {
+
+void ShowItemName::Start() {
+  GetEntry();
+  StartRoutine(FollowLanguage([this] { GetEntry(); }));
+}
 
 void ShowItemName::GetEntry() {
   TextTable::Fetch(*this, targetTableName, [this](const TextTable& table) {

@@ -17,7 +17,7 @@ class ShowItemName : public Component {
   std::array<SceneObject*, kItemNames.size()> O_{};
   std::array<Label*, kItemNames.size()> TEXT{};
 
-  void Start() override { GetEntry(); }
+  void Start() override;
   void GetEntry();
   static void Register();
 };

@@ -49,6 +49,12 @@ void CloseMemoPanel::OnClick() {
   ControlTapObject::isOpenUI = false;
 }
 
+void ClearMemoCanvas::OnClick() {
+  if (!MemoCanvas || !MemoCanvas->canvas || MemoCanvas->canvas->strokes.empty()) return;
+  PlayEffect("GameUISound");
+  MemoCanvas->canvas->strokes.clear();
+}
+
 void ShowReportPanel::OnTap() {
   TapColliderForUI::OnTap();
   PlayEffect("GameUISound");
@@ -100,6 +106,12 @@ void CloseMemoPanel::Register() {
       .field("Memo", &CloseMemoPanel::Memo)
       .field("MemoCanvas", &CloseMemoPanel::MemoCanvas)
       .method("OnClick", &CloseMemoPanel::OnClick)
+      .done();
+}
+void ClearMemoCanvas::Register() {
+  TypeBuilder<ClearMemoCanvas>("ClearMemoCanvas")
+      .field("MemoCanvas", &ClearMemoCanvas::MemoCanvas)
+      .method("OnClick", &ClearMemoCanvas::OnClick)
       .done();
 }
 void ShowReportPanel::Register() {

@@ -40,6 +40,15 @@ class CloseMemoPanel : public Component {
 };
 
 // A button inside the open menu: the menu gives way to the report panel, the gate stays held.
+// The memo's clear button: the page is wiped, the pad stays open.
+class ClearMemoCanvas : public Component {
+ public:
+  SceneObject* MemoCanvas = nullptr;
+  void OnClick();
+  static void Register();
+};
+
+// A button inside the open menu: the menu gives way to the report panel, the gate stays held.
 class ShowReportPanel : public TapColliderForUI {
  public:
   SceneObject* ReportPanel = nullptr;

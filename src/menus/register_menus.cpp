@@ -1,10 +1,13 @@
 // Registers the menus' components; the screenshot count starts again with a new process.
 #include "menus/register_menus.h"
 
+#include "menus/back_key.h"
 #include "menus/links.h"
 #include "menus/panels.h"
 #include "menus/report_bugs.h"
+#include "menus/setting_control.h"
 #include "menus/shot_screen.h"
+#include "menus/show_tap_areas.h"
 #include "platform/process_state.h"
 
 namespace er {
@@ -20,6 +23,15 @@ void RegisterMenusComponents() {
   GotoGooglePlayStoreReview::Register();
   RegisterLine::Register();
   ShotScreen::Register();
-  OnProcessReset([] { ShotScreen::count = 0; });
+  ClearMemoCanvas::Register();
+  SettingControl::Register();
+  BackKey::Register();
+  QuitGame::Register();
+  CloseQuitPanel::Register();
+  ShowTapAreas::Register();
+  OnProcessReset([] {
+    ShotScreen::count = 0;
+    ShotScreen::_lastNumber = -1;
+  });
 }
 }  // namespace er

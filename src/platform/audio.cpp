@@ -8,10 +8,10 @@ namespace er {
 void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
-  if (clip.set()) Engine::get().audio().play(this, clip, volume_, loop);
+  if (clip.set()) Engine::get().audio().play(this, clip, volume_ * mix_, loop);
 }
 void AudioSource::PlayOneShot(const AudioClip& c) {
-  if (c.set()) Engine::get().audio().playOneShot(this, c, volume_);
+  if (c.set()) Engine::get().audio().playOneShot(this, c, volume_ * mix_);
 }
 void AudioSource::Stop() {
   playing_ = false;
@@ -30,7 +30,11 @@ void AudioSource::UnPause() {
 }
 void AudioSource::SetVolume(float v) {
   volume_ = v;
-  Engine::get().audio().setVolume(this, v);
+  Engine::get().audio().setVolume(this, volume_ * mix_);
+}
+void AudioSource::SetMix(float m) {
+  mix_ = m < 0 ? 0 : m > 1 ? 1 : m;
+  Engine::get().audio().setVolume(this, volume_ * mix_);
 }
 AudioSource::~AudioSource() {
   Engine::get().tweens().killSource(this);

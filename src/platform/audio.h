@@ -24,6 +24,9 @@ class AudioBackend {
   virtual void pause(const void* source) = 0;
   virtual void resume(const void* source) = 0;
   virtual void setVolume(const void* source, float volume) = 0;
+  // The app leaves the screen: everything heard pauses; on return exactly that resumes (not what the game paused).
+  virtual void pauseAll() {}
+  virtual void resumeAll() {}
 };
 
 class SilentAudio : public AudioBackend {
@@ -49,12 +52,16 @@ class AudioSource : public Component {
   void UnPause();
   float volume() const { return volume_; }
   void SetVolume(float v);
+  // The player's volume setting for this output (0..1): what is heard is the volume times the mix.
+  float mix() const { return mix_; }
+  void SetMix(float m);
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return paused_; }
   ~AudioSource() override;
 
  private:
   float volume_ = 1;
+  float mix_ = 1;
   bool playing_ = false;
   bool paused_ = false;
 };

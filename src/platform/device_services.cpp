@@ -22,6 +22,15 @@ void SaveScreenshot(const std::string& fileName) {
   slot()->saveScreenshot(fileName);
 }
 
+std::vector<std::string> ScreenshotFiles() { return slot()->screenshotFiles(); }
+
+void QuitApp() {
+  Engine::get().trace().emit("app", "quit");
+  slot()->quitApp();
+}
+
+bool CanGoFullscreen() { return slot()->canGoFullscreen(); }
+
 void SetDeviceServices(std::unique_ptr<DeviceServices> device) {
   slot() = device ? std::move(device) : std::make_unique<NoDevice>();
 }

@@ -14,7 +14,10 @@ Engine& Engine::get() {
   return e;
 }
 
-Engine::Engine() : prefs_(std::make_unique<MemoryPrefsStore>()), audio_(std::make_unique<SilentAudio>()) {
+Engine::Engine()
+    : prefs_(std::make_unique<MemoryPrefsStore>()),
+      settingsStore_(std::make_unique<MemoryPrefsStore>()),
+      audio_(std::make_unique<SilentAudio>()) {
   keep_ = std::make_unique<SceneObject>("");
 }
 
@@ -99,6 +102,7 @@ void Engine::deliverClicks() {
 }
 
 void Engine::step() {
+  if (paused_) return;
   dt_ = nextDt_;
   time_ += dt_;
   ++frame_;
@@ -259,6 +263,7 @@ void Engine::reset() {
   sceneName_.clear();
   time_ = 0;
   frame_ = 0;
+  paused_ = false;
   Input::reset();
 }
 

@@ -40,6 +40,9 @@ class Engine {
   Trace& trace() { return trace_; }
   PrefsStore& prefs() { return *prefs_; }
   void setPrefs(std::unique_ptr<PrefsStore> p) { prefs_ = std::move(p); }
+  // The player's settings, in a store of their own: a new game's delete-all never reaches them.
+  PrefsStore& settingsStore() { return *settingsStore_; }
+  void setSettingsStore(std::unique_ptr<PrefsStore> p) { settingsStore_ = std::move(p); }
   AudioBackend& audio() { return *audio_; }
   void setAudio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
 
@@ -79,6 +82,9 @@ class Engine {
   static void click(SceneObject* obj);
   // Called before each frame by the frontend to set the real clock's frame time.
   void setNextFrameSeconds(double s) { nextDt_ = s; }
+  // While paused (the app is off the screen) a step does nothing: the clock, routines and tweens stand still.
+  void setPaused(bool p) { paused_ = p; }
+  bool paused() const { return paused_; }
 
   // --- lifecycle bookkeeping ---
   void registerComponent(Component* c);
@@ -111,10 +117,12 @@ class Engine {
   TweenRunner tweens_;
   Trace trace_;
   std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<PrefsStore> settingsStore_;
   std::unique_ptr<AudioBackend> audio_;
   std::string dataDir_ = "data";
   std::string deviceLanguage_ = "en";
   bool online_ = true;
+  bool paused_ = false;
 
   std::unique_ptr<SceneObject> scene_, keep_;
   std::string sceneName_;

@@ -1,6 +1,8 @@
 // Script commands of the headless runner, each acting on the game as a player or a test would.
 #include "sim/simulator.h"
 
+#include "platform/player_settings.h"
+
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -9,9 +11,11 @@
 #include "core/camera_manager.h"
 #include "core/control_tap_object.h"
 #include "platform/ads/ad_network.h"
+#include "platform/app_lifecycle.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/main_thread.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
 
@@ -47,6 +51,11 @@ Simulator::Simulator(SimOptions opts) : opts_(std::move(opts)) {
   e.setDeviceLanguage(opts_.language);
   if (!opts_.store.empty()) e.setPrefs(std::make_unique<SqlitePrefsStore>(opts_.store));
   else e.setPrefs(std::make_unique<MemoryPrefsStore>());
+  const std::string settings = !opts_.settingsStore.empty() ? opts_.settingsStore
+                               : opts_.store.empty()          ? std::string()
+                                                              : SettingsStoreBeside(opts_.store);
+  if (!settings.empty()) e.setSettingsStore(std::make_unique<SqlitePrefsStore>(settings));
+  else e.setSettingsStore(std::make_unique<MemoryPrefsStore>());
   e.trace().clearSinks();
   if (opts_.echoTrace) e.trace().addSink(stdout);
   Settings::UseFile(opts_.settings);
@@ -300,6 +309,12 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     Input::setKey(a[1], a[2] == "down");
     return Result::Ok;
   }
+  if (cmd == "long-press") {
+    // A press held on nothing tappable, as the window reports one.
+    Input::longPressNextFrame();
+    e.trace().emit("input", "long-press");
+    return Result::Ok;
+  }
   if (cmd == "network") {
     if (!need(2) || (a[1] != "on" && a[1] != "off")) { msg = "network on|off"; return Result::Error; }
     e.setInternetReachable(a[1] == "on");
@@ -314,7 +329,9 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
   }
   if (cmd == "app") {
     if (!need(2) || (a[1] != "background" && a[1] != "foreground")) { msg = "app background|foreground"; return Result::Error; }
-    ads::AdNetwork::NotifyAppState(a[1] == "foreground" ? ads::AppState::Foreground : ads::AppState::Background);
+    // As on a phone: in the background the clock stands still and sound pauses until the app is back.
+    if (a[1] == "foreground") AppToForeground();
+    else AppToBackground();
     return Result::Ok;
   }
   if (cmd == "type") {

@@ -12,6 +12,7 @@ class SceneObject;
 
 struct SimOptions {
   std::string store;       // store file; empty keeps the store in memory
+  std::string settingsStore;  // the player's settings file; empty: beside `store` (in memory without one)
   std::string dataDir = "data";
   std::string settings;
   std::string language = "en";

@@ -2,14 +2,21 @@
 #include "sound/play_bgm.h"
 
 #include "platform/engine.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "platform/singleton.h"
 #include "sound/volume_control.h"
 
 namespace er {
 
-void PlayBGM::Awake() { ClaimSingleton(instance, this, true); }
-void PlayBGM::OnDestroy() { ReleaseSingleton(instance, this); }
+void PlayBGM::Awake() {
+  ClaimSingleton(instance, this, true);
+  if (instance == this) FollowVolumeSetting(this, audioSource1, PlayerSettings::kMusicVolume);
+}
+void PlayBGM::OnDestroy() {
+  PlayerSettings::StopListening(this);
+  ReleaseSingleton(instance, this);
+}
 
 void PlayBGM::PlaySound(const std::string& name) {
   const bool on = VolumeControl::isBGMVolumeOn && audioSource1;

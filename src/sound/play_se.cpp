@@ -2,6 +2,7 @@
 #include "sound/play_se.h"
 
 #include "platform/engine.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "platform/singleton.h"
 #include "sound/volume_control.h"
@@ -11,9 +12,13 @@ namespace er {
 void PlaySE::Awake() {
   audioSource = gameObject().GetComponent<AudioSource>();
   ClaimSingleton(instance, this, true);
+  if (instance == this) FollowVolumeSetting(this, audioSource, PlayerSettings::kEffectsVolume);
 }
 
-void PlaySE::OnDestroy() { ReleaseSingleton(instance, this); }
+void PlaySE::OnDestroy() {
+  PlayerSettings::StopListening(this);
+  ReleaseSingleton(instance, this);
+}
 
 void PlaySE::PlaySound(const std::string& name) {
   if (name.empty()) return;  // a target without a sound name asks for nothing

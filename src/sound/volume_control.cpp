@@ -1,6 +1,8 @@
 // The three switches: each flips its flags and swaps its on/off pictures.
 #include "sound/volume_control.h"
 
+#include "platform/audio.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "sound/play_bgm.h"
 #include "sound/play_se.h"
@@ -49,6 +51,18 @@ void VolumeControl::OpeningVolumeChange() {
     show(SoundOff, false);
     show(SoundOn, true);
   }
+}
+
+void FollowVolumeSetting(const void* owner, AudioSource* source, const char* key) {
+  if (!source) return;
+  const std::string k = key;
+  auto apply = [source, k] {
+    source->SetMix(float(k == PlayerSettings::kMusicVolume ? PlayerSettings::MusicVolume() : PlayerSettings::EffectsVolume()) / 100.f);
+  };
+  apply();
+  PlayerSettings::Listen(owner, [apply, k](const std::string& changed) {
+    if (changed == k) apply();
+  });
 }
 
 void VolumeControl::Register() {

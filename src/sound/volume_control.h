@@ -25,4 +25,10 @@ class VolumeControl : public Component {
   static void Register();
 };
 
+class AudioSource;
+
+// Keeps the output's mix at the player's volume setting `key` (a PlayerSettings key) while `owner` listens;
+// the owner stops listening when it goes.
+void FollowVolumeSetting(const void* owner, AudioSource* source, const char* key);
+
 }  // namespace er

@@ -3,6 +3,7 @@
 
 #include "core/control_tap_object.h"
 #include "platform/engine.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "sound/play_se.h"
 #include "text/message_pages.h"
@@ -56,7 +57,12 @@ void MessageGame::Update() {
 void MessageGame::typePage(bool pressed) {
   const std::string& page = splitMessage[std::size_t(messageNum)];
   const int length = int(Utf16Length(page));
-  if (elapsedTime >= textSpeed) {
+  // The player's text speed scales the scene's; "instant" shows the whole page in its first frame.
+  const float factor = PlayerSettings::TypingTimeFactor();
+  if (factor == 0) {
+    setLabel(page);
+    isOneMessage = true;
+  } else if (elapsedTime >= textSpeed * factor) {
     ++nowTextNum;
     setLabel(Utf16Prefix(page, std::size_t(nowTextNum)));
     elapsedTime = 0;

@@ -6,6 +6,7 @@
 #include "text/message_game.h"
 #include "text/opening_management.h"
 #include "text/show_later.h"
+#include "text/table_text.h"
 #include "text/tap_message_show.h"
 #include "text/text_language.h"
 #include "text/text_writer.h"
@@ -18,6 +19,7 @@ void RegisterTextComponents() {
   UseLanguageCodeForTextTables();
   OnProcessReset([] { TextWriter::instance = nullptr; });
   UIText::Register();
+  TableText::Register();
   UITextOpening::Register();
   UITextEnding::Register();
   TextWriter::Register();

@@ -2,6 +2,7 @@
 #include "text/text_writer.h"
 
 #include "core/control_tap_object.h"
+#include "flow/language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/text_table.h"
 
@@ -17,6 +18,12 @@ void TextWriter::Awake() {
 
 void TextWriter::OnDestroy() {
   if (instance == this) instance = nullptr;
+}
+
+void TextWriter::Start() {
+  GetEntry0();
+  // A change of language in the menu: the next remark is typed in the new one.
+  StartRoutine(FollowLanguage([this] { GetEntry0(); }));
 }
 
 void TextWriter::GetEntry0() {

@@ -52,7 +52,7 @@ class TextWriter : public Component {
   std::map<std::string, std::string> texts;
 
   void Awake() override;
-  void Start() override { GetEntry0(); }
+  void Start() override;
   void OnDestroy() override;
 
   // Asks for the remark table; the texts are filled when it arrives.

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/player_settings.h"
 #include "platform/tween.h"
 #include "sound/play_se.h"
 #include "text/story_steps.h"
@@ -32,12 +33,14 @@ Routine Typewriter::CoDrawText(std::string text) {
   playing = true;
   float elapsed = 0;
   const std::size_t length = Utf16Length(text);
+  // The player's text speed scales the scene's; "instant" (a factor of 0) shows the text in the first frame.
+  const float speed = textSpeed * PlayerSettings::TypingTimeFactor();
   co_await NextFrame();
   for (;;) {
     elapsed += Engine::get().deltaTime();
     if (IsClicked()) break;
-    // A speed of 0 or below is a scene-data error; it shows the text at once rather than a bad cut.
-    const double n = textSpeed > 0 ? std::floor(double(elapsed) / double(textSpeed)) : HUGE_VAL;
+    // A scene speed of 0 or below is a scene-data error; it shows the text at once rather than a bad cut.
+    const double n = speed > 0 ? std::floor(double(elapsed) / double(speed)) : HUGE_VAL;
     // Strictly greater: the frame in which n reaches the length still shows the whole text as a prefix.
     if (n > double(length)) break;
     setTalk(Utf16Prefix(text, std::size_t(n)));

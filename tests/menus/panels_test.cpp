@@ -132,22 +132,38 @@ TEST_F(LinksTest, AnAddressMissingFromTheSettingsOpensNothing) {
   EXPECT_EQ(TraceTexts("error").size(), 1u);
 }
 
-// Records what the game asks the device to save.
+// Records what the game asks the device to save, over a folder that may hold earlier files.
 class RecordingDevice : public DeviceServices {
  public:
-  explicit RecordingDevice(std::vector<std::pair<std::uint64_t, std::string>>& shots) : shots_(shots) {}
+  RecordingDevice(std::vector<std::pair<std::uint64_t, std::string>>& shots, std::vector<std::string> onDisk)
+      : shots_(shots), onDisk_(std::move(onDisk)) {}
   void openAddress(const std::string&) override {}
-  void saveScreenshot(const std::string& fileName) override { shots_.push_back({Engine::get().frameCount(), fileName}); }
+  void saveScreenshot(const std::string& fileName) override {
+    shots_.push_back({Engine::get().frameCount(), fileName});
+    onDisk_.push_back(fileName);
+  }
+  std::vector<std::string> screenshotFiles() override {
+    ++listings;
+    return onDisk_;
+  }
+  int listings = 0;
 
  private:
   std::vector<std::pair<std::uint64_t, std::string>>& shots_;
+  std::vector<std::string> onDisk_;
 };
 
 class ShotScreenTest : public testing::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    SetDeviceServices(std::make_unique<RecordingDevice>(shots));
+    useFolder({});
+  }
+  RecordingDevice& useFolder(std::vector<std::string> onDisk) {
+    auto d = std::make_unique<RecordingDevice>(shots, std::move(onDisk));
+    RecordingDevice& ref = *d;
+    SetDeviceServices(std::move(d));
+    return ref;
   }
   void TearDown() override {
     SetDeviceServices(nullptr);
@@ -177,6 +193,51 @@ TEST_F(ShotScreenTest, OneFilePerFrameWhileSpaceIsHeldNumberedOnAcrossScenes) {
   EXPECT_EQ(shots[3].second, "screenshot4.png");
   EXPECT_EQ(ShotScreen::count, 4);
   EXPECT_EQ(TraceTexts("shot").size(), 4u);
+}
+
+TEST_F(ShotScreenTest, NumberingGoesOnAfterTheHighestFileAlreadySaved) {
+  // A player's screenshots from earlier runs, with gaps and files that are not screenshots.
+  RecordingDevice& dev = useFolder({"screenshot1.png", "screenshot7.png", "screenshot12.png", "screenshot40.jpg",
+                                    "screenshotx.png", "save.sqlite", "screenshot.png", "myscreenshot99.png"});
+  LoadDataScene("TitleScene");
+  Step();
+  Input::setKey("space", true);
+  Step(2);
+  Input::setKey("space", false);
+  Step();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].second, "screenshot13.png");
+  EXPECT_EQ(shots[1].second, "screenshot14.png");
+  EXPECT_EQ(ShotScreen::count, 2) << "the count is of this process's screenshots";
+  EXPECT_EQ(dev.listings, 1) << "the folder is read once, not every frame";
+}
+
+TEST_F(ShotScreenTest, F12SavesOneFileAPressHeldOrNot) {
+  LoadDataScene("TitleScene");
+  Step();
+  Input::setKey("f12", true);
+  Step(5);  // held for five frames: still one
+  Input::setKey("f12", false);
+  Step();
+  // Pressed and released between two frames still counts.
+  Input::setKey("f12", true);
+  Input::setKey("f12", false);
+  Step();
+  Step();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].second, "screenshot1.png");
+  EXPECT_EQ(shots[1].second, "screenshot2.png");
+}
+
+TEST(ShotScreenNumbers, OnlyScreenshotNDotPngCounts) {
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{}, 0},
+      {{"screenshot3.png"}, 3},
+      {{"screenshot3.png", "screenshot21.png", "screenshot4.png"}, 21},
+      {{"screenshot-1.png", "screenshot1.5.png", "screenshot.png", "Screenshot9.png"}, 0},
+      {{"screenshot9999999999999.png", "screenshot8.png"}, 8},  // too long to be ours: no overflow
+  };
+  for (const auto& [files, highest] : cases) EXPECT_EQ(ShotScreen::HighestNumber(files), highest);
 }
 
 }  // namespace

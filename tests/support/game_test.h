@@ -22,6 +22,7 @@ class GameTest : public ::testing::Test {
     ResetProcess();
     auto& e = Engine::get();
     e.setPrefs(std::make_unique<MemoryPrefsStore>());
+    e.setSettingsStore(std::make_unique<MemoryPrefsStore>());
     e.setDataDir(std::string(ER_SOURCE_DIR) + "/data");
     e.setDeviceLanguage("en");
     e.trace().clear();

@@ -1,6 +1,7 @@
 // The typing run of the three boards, to the frame, and how their draw operations treat the labels.
 #include "text/typewriter.h"
 
+#include "platform/player_settings.h"
 #include "platform/tween.h"
 #include "text_test.h"
 
@@ -78,6 +79,28 @@ TEST_F(TypewriterTest, TypingRunToTheFrame) {
       EXPECT_EQ(r.idleAt, c.idleAt);
     }
     EXPECT_EQ(Label("Board/Talk"), c.text);
+  }
+}
+
+TEST_F(TypewriterTest, ThePlayersTextSpeedScalesTheScenesToTheFrame) {
+  // At 0.11 s a unit the text is whole when a fourth unit would be due: 240 x the time a unit takes, in frames.
+  const struct {
+    int speedIndex;
+    int tracedAt, idleAt;
+  } cases[] = {
+      {0, 53, 54},  // half speed: 0.22 s a unit
+      {1, 27, 28},  // the scene's own speed
+      {2, 18, 19},  // 1.5 times: 0.0733 s a unit
+      {3, 14, 15},  // twice: 0.055 s a unit
+      {4, 1, 2},    // instant: the first frame shows it all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speedIndex);
+    ASSERT_TRUE(PlayerSettings::SetTextSpeedIndex(c.speedIndex));
+    const Run r = run("abc", 0.11f, 0, 1);
+    EXPECT_EQ(r.tracedAt, c.tracedAt);
+    EXPECT_EQ(r.idleAt, c.idleAt);
+    EXPECT_EQ(Label("Board/Talk"), "abc");
   }
 }
 

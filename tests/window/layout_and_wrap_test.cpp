@@ -67,6 +67,12 @@ TEST(TextWrapTest, BreaksAtSpacesBetweenCjkCharactersAndInsideTooLongWords) {
       {"はい。いいえ", 6, {"はい。", "いいえ"}},          // the full stop stays with the line it ends
       {"열쇠가 필요해 보여", 12, {"열쇠가", "필요해 보여"}},  // Korean breaks between words
       {"abc 환영합니다", 8, {"abc", "환영합니", "다"}},       // and cuts only a word wider than the box
+      {"あいう「え」", 8, {"あいう", "「え」"}},           // an opening bracket goes down with its word
+      {"あいうえ〉お", 8, {"あいう", "え〉お"}},           // a closing bracket stays up with the word it closes
+      {"書架（本棚）です", 12, {"書架（本棚）", "です"}},
+      {"abcde\xcc\x81", 5, {"abcd", "e\xcc\x81"}},      // a combining accent stays with its letter
+      {"ab\n\ncd", 9, {"ab", "", "cd"}},                 // an empty line between two newlines is kept
+      {"ab\n", 9, {"ab", ""}},
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},           // a word wider than the box is cut
       {"one\ntwo three", 20, {"one", "two three"}},       // newlines always break
       {"room 部屋", 8, {"room 部", "屋"}},
@@ -85,6 +91,26 @@ TEST(TextWrapTest, ErasesWholeCharacters) {
   EXPECT_TRUE(EraseLastCharacter(s));
   EXPECT_EQ(s, "");
   EXPECT_FALSE(EraseLastCharacter(s));
+}
+
+TEST(TextWrapTest, BackspaceRemovesWhatTheReaderSeesAsOneCharacter) {
+  struct Case {
+    const char* text;
+    const char* after;
+  } cases[] = {
+      {"ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "ok"},             // thumbs up with a skin tone
+      {"x\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", "x"},               // a flag: two regional indicators
+      {"cafe\xCC\x81", "caf"},                                         // e with a combining acute
+      {"\xEA\xB0\x80\xE1\x84\x80\xE1\x85\xA1", "\xEA\xB0\x80"},  // a Hangul syllable of jamo
+      {"a\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", "a"}, // a joined emoji sequence
+      {"ab\r\n", "ab"},
+      {"\xFF", ""},                                                     // a stray byte goes on its own
+  };
+  for (const Case& c : cases) {
+    std::string s = c.text;
+    EXPECT_TRUE(EraseLastCharacter(s));
+    EXPECT_EQ(s, c.after) << c.text;
+  }
 }
 
 TEST(DeviceLanguageTest, PosixLocalesBecomeLanguageTags) {

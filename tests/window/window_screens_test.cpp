@@ -60,6 +60,9 @@ class WindowScreensTest : public testing::GameTest {
     fs::create_directories(dir_);
     fs::copy(fs::path(ER_SOURCE_DIR) / "tests/window/data", dir_ / "data", fs::copy_options::recursive);
     // data/video/flash.ivf is yellow for three seconds: the tour shows it a fraction of a second in.
+    // A screenshot of the player's from an earlier run: the tour's F12 must not replace it.
+    fs::create_directories(dir_ / "shots");
+    std::ofstream(dir_ / "shots" / "screenshot3.png") << "earlier";
     // Xvfb picks a free display itself and writes its number (tests run in parallel, each with its own server).
     const fs::path display = dir_ / "display";
     std::ostringstream cmd;
@@ -167,6 +170,16 @@ TEST_F(WindowScreensTest, TheCurrentViewsPictureFillsItsBoxInEveryShot) {
     EXPECT_GE(Share(*s, pts, want.second, 12), want.second == kMagenta ? 0.9 : 0.99) << "colour at the view's centre "
                                                                                        << Str(s->at({0, 100}));
   }
+}
+
+TEST_F(WindowScreensTest, F12SavesAfterTheScreenshotsAlreadyThereAndReplacesNone) {
+  std::ifstream earlier(dir_ / "shots" / "screenshot3.png");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(earlier)), std::istreambuf_iterator<char>()), "earlier");
+  auto shot = Load("screenshot4");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(shot->s->w, 100);
+  EXPECT_FALSE(fs::exists(dir_ / "shots" / "screenshot5.png")) << "one file for one press held two frames";
+  EXPECT_FALSE(fs::exists(dir_ / "shots" / "screenshot1.png"));
 }
 
 TEST_F(WindowScreensTest, AFadedImageIsDrawnWithItsAlpha) {

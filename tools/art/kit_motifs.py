@@ -278,6 +278,47 @@ def paint_blob(cx, cy, s, color):
                   ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.22, r * 0.12, "#ffffff", None, opacity=0.6)])
 
 
+# --- colour stamps: the second cue beside every colour of a clue --------------------------------------------------
+
+# One shape per paint colour, the same wherever the colour is a clue or an input (pins and dial rims, petals and
+# buttons, the mixing chart and the palette wells), so the colour clues read in greyscale and for colour-blind players.
+STAMPS = {"red": "heart", "blue": "drop", "yellow": "star", "white": "diamond", "black": "cross"}
+
+
+def stamp_shape(kind, cx, cy, s, fill="ink", stroke="#fffaf0", sw=None):
+    """The stamp of a kind, centred on (cx, cy) in a box of size s: heart, drop, star, diamond or cross."""
+    r = s / 2
+    sw = line(0.5) if sw is None else sw
+    if kind == "heart":
+        d = (f"M{fmt(cx)} {fmt(cy + r * 0.85)} C{fmt(cx - r * 1.25)} {fmt(cy - r * 0.05)} {fmt(cx - r * 0.7)} "
+             f"{fmt(cy - r * 1.05)} {fmt(cx)} {fmt(cy - r * 0.45)} C{fmt(cx + r * 0.7)} {fmt(cy - r * 1.05)} "
+             f"{fmt(cx + r * 1.25)} {fmt(cy - r * 0.05)} {fmt(cx)} {fmt(cy + r * 0.85)} Z")
+        return path(d, fill, stroke, sw)
+    if kind == "drop":
+        d = (f"M{fmt(cx)} {fmt(cy - r)} C{fmt(cx + r * 0.35)} {fmt(cy - r * 0.45)} {fmt(cx + r * 0.75)} "
+             f"{fmt(cy - r * 0.05)} {fmt(cx + r * 0.75)} {fmt(cy + r * 0.35)} A{fmt(r * 0.75)} {fmt(r * 0.65)} 0 0 1 "
+             f"{fmt(cx - r * 0.75)} {fmt(cy + r * 0.35)} C{fmt(cx - r * 0.75)} {fmt(cy - r * 0.05)} "
+             f"{fmt(cx - r * 0.35)} {fmt(cy - r * 0.45)} {fmt(cx)} {fmt(cy - r)} Z")
+        return path(d, fill, stroke, sw)
+    if kind == "star":
+        pts = [(cx + math.cos(-math.pi / 2 + i * math.pi / 5) * (r if i % 2 == 0 else r * 0.45),
+                cy + math.sin(-math.pi / 2 + i * math.pi / 5) * (r if i % 2 == 0 else r * 0.45)) for i in range(10)]
+        return poly(pts, fill, stroke, sw)
+    if kind == "diamond":
+        return poly([(cx, cy - r), (cx + r * 0.75, cy), (cx, cy + r), (cx - r * 0.75, cy)], fill, stroke, sw)
+    if kind == "cross":
+        w = r * 0.32
+        return poly([(cx - r, cy - r + w), (cx - r + w, cy - r), (cx, cy - w), (cx + r - w, cy - r), (cx + r, cy - r + w),
+                     (cx + w, cy), (cx + r, cy + r - w), (cx + r - w, cy + r), (cx, cy + w), (cx - r + w, cy + r),
+                     (cx - r, cy + r - w), (cx - w, cy)], fill, stroke, sw)
+    raise ValueError(f"no stamp {kind!r}")
+
+
+def colour_stamp(colour, cx, cy, s, **kw):
+    """The stamp of a paint colour (STAMPS), in ink with a light edge so it reads on light and dark paint alike."""
+    return stamp_shape(STAMPS[colour], cx, cy, s, **kw)
+
+
 def dice_face(cx, cy, s, pips):
     h = s * 0.4
     spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],

@@ -102,6 +102,8 @@ REVIEWED = {
     "libtasn1-6": ("LGPL 2.1 or later", ("text", "GNU Lesser General Public")),
     "libubsan1": ("GPL 3 with the GCC Runtime Library Exception", ("text", "GCC RUNTIME LIBRARY EXCEPTION")),
     "libunistring2": ("LGPL 3 or later, or GPL 2 or later", ("files", "*")),
+    "libunibreak1": ("zlib-style (libunibreak)", ("files", "*")),
+    "libutf8proc2": ("MIT (Expat)", ("files", "*")),
     "libvorbis0a": ("BSD 3-clause", ("files", "*")),
     "libvorbisenc2": ("BSD 3-clause", ("files", "*")),
     "libvorbisfile3": ("BSD 3-clause", ("files", "*")),

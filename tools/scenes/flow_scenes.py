@@ -74,6 +74,24 @@ def title_scene(data_dir):
                              button("NoButton", [190, -190], [320, 124], "art/ui/button_no.svg",
                                     [{"call": "StartNewGame.TapNoButton", "object": "NewGameButton"}]),
                          ]}]}
+    # Back on the title asks before the game ends.
+    quit_panel = {"name": "QuitPanel", "active": False, "size": SCREEN,
+                  "image": {"file": "", "color": [0.08, 0.05, 0.03, 0.6]}, "children": [
+                      {"name": "QuitDialog", "position": [0, 40], "size": [900, 520], "image": "art/ui/panel_small.svg",
+                       "children": [
+                           {"name": "QuitText", "position": [0, 80], "size": [800, 200], "fadeWithParent": True,
+                            "label": label("Quit the game?", 46, INK),
+                            "components": [{"type": "TableText", "targetTableName": "MenuTable", "Key": "QuitQuestion"}]},
+                           button("QuitYesButton", [-190, -130], [320, 124], "art/ui/button_yes.svg",
+                                  [{"call": "QuitGame.OnClick"}], [{"type": "QuitGame"}]),
+                           button("QuitNoButton", [190, -130], [320, 124], "art/ui/button_no.svg",
+                                  [{"call": "CloseQuitPanel.OnClick"}], [{"type": "CloseQuitPanel", "QuitPanel": "QuitPanel"}]),
+                       ]}]}
+    # The panel on top closes first; while a scene loads (its bar cannot be tapped away) Back does nothing.
+    back_key = {"name": "TitleBackKey", "components": [{
+        "type": "BackKey", "Panels": ["LoadingUI", "Confirmation", "QuitPanel"],
+        "CloseButtons": ["LoadingUI", "Confirmation/Dialog/NoButton", "QuitPanel/QuitDialog/QuitNoButton"],
+        "OpenPanel": "QuitPanel"}]}
     lang = collect("", title_logos(), {})
     for path, obj in (("NewGameButton", new_game), ("LoadGameButton", load_game), ("LicenseButton", license_button),
                       ("Confirmation/Dialog", confirmation["children"][0]), ("LoadingUI", loading_ui())):
@@ -82,7 +100,7 @@ def title_scene(data_dir):
         {"name": "TitleManagers", "components": [{"type": "TitleSceneManagement", **lists(lang)}]},
         {"name": "TitleAds", "components": [{"type": "ShowInterstitialAds", "LoadGameButton": "LoadGameButton"}]},
         {"name": "Background", "size": SCREEN, "image": "art/title/background.svg"},
-        *title_logos(), new_game, load_game, license_button, confirmation,
+        *title_logos(), new_game, load_game, license_button, confirmation, quit_panel, back_key,
         {"name": "WhitePanel", "active": False, "size": SCREEN, "image": {"file": "", "color": [1, 1, 1, 1]}},
         loading_ui(),
     ]
@@ -140,6 +158,8 @@ def license_scene(data_dir):
                    "color": INK_SOFT}},
         button("BackButton", [-420, -740], [120, 120], "art/ui/button_back.svg",
                [{"call": "MoveScene.MoveToTitleScene"}], [{"type": "MoveScene"}]),
+        # Back leaves the list as its back button does.
+        {"name": "LicenseBackKey", "components": [{"type": "BackKey", "OpenButton": "BackButton"}]},
     ]}
 
 

@@ -49,7 +49,8 @@ class Node:
 
     def to_json(self):
         out = {"name": self.name}
-        for k in ("active", "position", "size", "image", "label", "button", "slider", "hitArea", "canvas", "inputField"):
+        for k in ("active", "position", "size", "image", "label", "button", "slider", "hitArea", "canvas", "inputField",
+                  "fadeWithParent"):
             if k in self.props and self.props[k] is not None:
                 out[k] = self.props[k]
         if self.components:

@@ -9,6 +9,12 @@ from scene_kit import Node, placeholder
 from stage_text import LANGS
 
 ENTRY_PICTURE = (640, 480)   # the hint cards are 800 x 600
+INK = (0.227, 0.141, 0.094, 1)  # #3a2418, the lettering of the panels
+
+# The menu's settings rows: setting, its words, the step of one tap on + (volumes in percent).
+SETTING_ROWS = [("EffectsVolume", "Sound volume", 10), ("MusicVolume", "Music volume", 10),
+                ("TextSpeed", "Text speed", 1), ("Language", "Language", 1), ("Fullscreen", "Fullscreen", 1)]
+MENU_SIZE = [900, 1560]
 
 
 class Panels:
@@ -48,6 +54,13 @@ class Panels:
             self.text.language_objects[field].append(n)
         return group
 
+    def table_words(self, parent, name, table, key, en, pos, size, font=38, colour=INK, align="center"):
+        """A label whose words are the text table's entry in the player's language (English until it arrives)."""
+        n = parent.add(Node(name, position=pos, size=size, fadeWithParent=True,
+                            label={"text": en, "size": font, "color": list(colour), "align": align}))
+        self.comp(n, "TableText", targetTableName=table, Key=key)
+        return n
+
     def build(self):
         self.build_loading()
         self.build_menu()
@@ -55,6 +68,7 @@ class Panels:
         self.build_report()
         self.build_hints()
         self.build_ad_slots()
+        self.build_back_key()
         return self
 
     # -- the loading bar of a scene change --
@@ -80,34 +94,73 @@ class Panels:
         self.comp(change, "ShowInterstitialAdsForStage")
         self.slots += [home, change]
 
-    # -- menu: sound switches, bug report, close --
+    # -- menu: sound switches, the player's settings, tap areas, bug report, back to the title, close --
 
     def build_menu(self):
         ui = self.ui
-        self.menu, m = self.panel("MenuPanel", [900, 1000])
+        self.menu, m = self.panel("MenuPanel", MENU_SIZE)
         self.menu.comp("VolumeControl")
         vc = self.menu.path
         # A switch is a button holding its two pictures, one shown at a time.
-        se = m.add(Node("SoundEffectSwitch", position=[-170, 220], size=[200, 200],
+        se = m.add(Node("SoundEffectSwitch", position=[-170, 580], size=[160, 160],
                         button={"onClick": [{"call": "VolumeControl.VolumeChange", "object": vc}]}))
-        bgm = m.add(Node("MusicSwitch", position=[170, 220], size=[200, 200],
+        bgm = m.add(Node("MusicSwitch", position=[170, 580], size=[160, 160],
                          button={"onClick": [{"call": "VolumeControl.BGMVolumeChange", "object": vc}]}))
-        self.se_on = self.picture("SE_On", "ui/se_on.svg", [0, 0], [200, 200], "sound on", parent=se)
-        self.se_off = self.picture("SE_Off", "ui/se_off.svg", [0, 0], [200, 200], "sound off", False, parent=se)
-        self.bgm_on = self.picture("BGM_On", "ui/bgm_on.svg", [0, 0], [200, 200], "music on", parent=bgm)
-        self.bgm_off = self.picture("BGM_Off", "ui/bgm_off.svg", [0, 0], [200, 200], "music off", False, parent=bgm)
+        self.se_on = self.picture("SE_On", "ui/se_on.svg", [0, 0], [160, 160], "sound on", parent=se)
+        self.se_off = self.picture("SE_Off", "ui/se_off.svg", [0, 0], [160, 160], "sound off", False, parent=se)
+        self.bgm_on = self.picture("BGM_On", "ui/bgm_on.svg", [0, 0], [160, 160], "music on", parent=bgm)
+        self.bgm_off = self.picture("BGM_Off", "ui/bgm_off.svg", [0, 0], [160, 160], "music off", False, parent=bgm)
         self.menu.find_comp("VolumeControl").update(SE_ON=self.se_on, SE_OFF=self.se_off, BGM_ON=self.bgm_on, BGM_OFF=self.bgm_off)
-        self.report_button = self.picture("ReportButton", "ui/button_report.svg", [0, -80], [360, 140], "report",
+        self.build_settings(m)
+        # For a moment, where the view can be tapped; the menu closes first.
+        self.tap_areas = Node("TapAreas")
+        self.slots.append(self.tap_areas)
+        areas = self.picture("ShowTapAreasButton", "ui/button_text.svg", [0, -300], [640, 120], "tap areas", parent=m)
+        self.table_words(areas, "ShowTapAreasButton_Words", "MenuTable", "ShowTapAreas", "Show what can be tapped",
+                         [0, 4], [580, 90], 38)
+        self.report_button = self.picture("ReportButton", "ui/button_report.svg", [0, -460], [360, 140], "report",
                                           parent=m, button=True)
         # Back to the title, behind the interstitial of the way home; the loading bar shows while the title loads.
-        self.title_button = self.picture("TitleButton", "ui/button_back.svg", [0, -290], [140, 140], "title", parent=m,
+        self.title_button = self.picture("TitleButton", "ui/button_back.svg", [0, -640], [140, 140], "title", parent=m,
                                          button={"onClick": [{"call": "MoveScene.MoveToTitleSceneWithAds"}]})
-        self.menu_close = self.picture("MenuCloseButton", "ui/button_close.svg", [380, 430], [120, 120], "×", parent=m)
+        self.menu_close = self.picture("MenuCloseButton", "ui/button_close.svg", [380, 710], [120, 120], "×", parent=m)
         if self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu):
             self.menu_close.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick"}]}
+            areas.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick", "object": self.menu_close.path},
+                                                 {"call": "ShowTapAreas.Show", "object": self.tap_areas.path}]}
         ui.menu.props["button"] = True
         self.comp(ui.menu, "ShowMenuPanel", MenuPanel=self.menu, BGM_On=self.bgm_on, BGM_Off=self.bgm_off, SE_On=self.se_on,
                   SE_Off=self.se_off)
+
+    def build_settings(self, m):
+        """A row per setting: its name, a minus button, the value (a bar under a volume) and a plus button."""
+        for i, (setting, en, step) in enumerate(SETTING_ROWS):
+            y = 400 - 135 * i
+            row = m.add(Node(f"Setting_{setting}", position=[0, y], size=[840, 120]))
+            self.table_words(row, f"Setting_{setting}_Name", "MenuTable", f"Setting_{setting}", en, [-220, 0], [370, 100],
+                             36, align="left")
+            value = row.add(Node(f"Setting_{setting}_Value", position=[215, 0], size=[190, 100],
+                                 label={"text": "", "size": 32, "color": list(INK)}))
+            bar = None
+            if setting.endswith("Volume"):
+                value.props["position"] = [215, 16]
+                bar = row.add(Node(f"Setting_{setting}_Bar", position=[215, -34], size=[170, 14],
+                                   image={"file": "", "color": [0.95, 0.62, 0.25, 1]}, slider=1))
+            for sign, x, word in ((-1, 65, "−"), (1, 365, "+")):
+                b = row.add(Node(f"Setting_{setting}_{'Down' if sign < 0 else 'Up'}", position=[x, 0], size=[110, 110],
+                                 **self.button_look("ui/button_text_small.svg"),
+                                 label={"text": word, "size": 56, "color": list(INK)}))
+                fields = dict(Setting=setting, Step=sign * step, ValueText=value, targetTableName="MenuTable")
+                if bar:
+                    fields["ValueBar"] = bar
+                if setting == "Fullscreen":
+                    fields["Row"] = row
+                if self.comp(b, "SettingControl", **fields):
+                    b.props["button"] = {"onClick": [{"call": "SettingControl.OnClick"}]}
+
+    def button_look(self, rel):
+        pic = self.art.file(rel)
+        return {"image": pic} if pic else {"image": {"file": "", "color": [0.98, 0.94, 0.86, 1]}}
 
     # -- memo: a drawing surface --
 
@@ -119,6 +172,12 @@ class Panels:
         close = self.picture("MemoCloseButton", "ui/button_close.svg", [430, 580], [120, 120], "×", parent=frame)
         if self.comp(close, "CloseMemoPanel", Memo=self.memo, MemoCanvas=canvas):
             close.props["button"] = {"onClick": [{"call": "CloseMemoPanel.OnClick"}]}
+        # Wipes the page; otherwise the drawing stays while the memo is closed.
+        clear = self.picture("MemoClearButton", "ui/button_text_small.svg", [-330, 580], [260, 110], "clear", parent=frame)
+        self.table_words(clear, "MemoClearButton_Words", "MenuTable", "MemoClear", "Clear", [0, 4], [220, 80], 40)
+        if self.comp(clear, "ClearMemoCanvas", MemoCanvas=canvas):
+            clear.props["button"] = {"onClick": [{"call": "ClearMemoCanvas.OnClick"}]}
+        self.memo_close, self.memo_canvas = close, canvas
         self.comp(self.ui.memo, "ShowMemoPanel", MemoCanvas=canvas, Memo=self.memo)
 
     # -- bug report: explanation, text input, send; thanks or error --
@@ -138,6 +197,7 @@ class Panels:
         # The close button offered with the result, and one to leave without sending.
         close = self.picture("CloseReportButton", "ui/button_back.svg", [0, -330], [140, 140], "close", False, parent=r)
         cancel = self.picture("ReportCancelButton", "ui/button_close.svg", [380, 480], [120, 120], "×", parent=r)
+        self.report_cancel = cancel
         if self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
                      SendButton=send, CloseReportButton=close):
             send.props["button"] = {"onClick": [{"call": "ReportBugs.OnClick"}]}
@@ -174,6 +234,10 @@ class Panels:
                                          ("AnswerButton", "hint_entry_answer"))):
             b = self.picture(name, f"ui/{art}.svg", [0, 120 - 190 * i], [600, 160], name.replace("Button", ""),
                              active=False, parent=h, button=True)
+            # The words beside the picture's lamp: a hint or the answer.
+            key = ("Button_Hint1", "Button_Hint2", "Button_Answer")[i]
+            self.table_words(b, f"{name}_Words", "HintTable", key, ("Hint", "Another hint", "Answer")[i], [70, 4],
+                             [420, 100], 44)
             buttons.append(b)
         text = h.add(Node("HintText", active=False, position=[0, -330], size=[860, 300],
                           label={"text": "", "size": 36, "color": [0.12, 0.1, 0.1, 1], "align": "left"}))
@@ -208,3 +272,15 @@ class Panels:
                      HintError=error):
             close.props["button"] = {"onClick": [{"call": "CloseHintPanel.OnClick"}]}
         self.hint_panel, self.hint_frame, self.hint_pictures = panel, h, pictures
+        self.hint_back, self.hint_close, self.hint_error = back, close, error
+
+    # -- the back key: the panel on top closes, or the menu opens --
+
+    def build_back_key(self):
+        ui = self.ui
+        rows = [(self.report, self.report_cancel), (self.hint_back, self.hint_back), (self.hint_panel, self.hint_close),
+                (self.memo, self.memo_close), (self.menu, self.menu_close), (ui.cover_panel, ui.close)]
+        back = Node("BackKey")
+        self.comp(back, "BackKey", Panels=[p for p, _ in rows], CloseButtons=[b for _, b in rows],
+                  PressPanels=[self.text.board], OpenButton=ui.menu)
+        self.slots.append(back)

@@ -5,6 +5,8 @@
 #include <cctype>
 
 #include "platform/engine.h"
+#include "platform/player_settings.h"
+#include "platform/process_state.h"
 #include "platform/registry.h"
 #include "platform/singleton.h"
 
@@ -35,13 +37,23 @@ std::string LocalizationController::CodeFor(const std::string& deviceLanguage) {
 void LocalizationController::Awake() {
   // The code is worked out even for a duplicate; it only matters on the registered one.
   ClaimSingleton(instance, this, true);
-  _localizeKey = CodeFor(Engine::get().deviceLanguage());
+  // The device language decides unless the player chose one of the four in the menu.
+  const std::string chosen = PlayerSettings::LanguageChoice();
+  _localizeKey = chosen.empty() ? CodeFor(Engine::get().deviceLanguage()) : chosen;
+}
+
+void LocalizationController::SetLanguage(const std::string& code) {
+  if (code == _localizeKey) return;
+  _localizeKey = code;
+  ++generation;
+  Engine::get().trace().emit("language", code);
 }
 
 void LocalizationController::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void LocalizationController::Register() {
   TypeBuilder<LocalizationController>("LocalizationController").order(-200).done();
+  OnProcessReset([] { generation = 0; });
 }
 
 void ShowLanguageObjects(const std::vector<SceneObject*>& en, const std::vector<SceneObject*>& jp,
@@ -56,6 +68,24 @@ void ShowLanguageObjects(const std::vector<SceneObject*>& en, const std::vector<
   if (!list) return;
   for (SceneObject* o : *list)
     if (o) o->SetActive(true);
+}
+
+void ReshowLanguageObjects(const std::vector<SceneObject*>& en, const std::vector<SceneObject*>& jp,
+                           const std::vector<SceneObject*>& ct, const std::vector<SceneObject*>& kr) {
+  for (const auto* list : {&en, &jp, &ct, &kr})
+    for (SceneObject* o : *list)
+      if (o) o->SetActive(false);
+  ShowLanguageObjects(en, jp, ct, kr);
+}
+
+Routine FollowLanguage(std::function<void()> apply) {
+  int seen = LocalizationController::generation;
+  for (;;) {
+    co_await NextFrame();
+    if (LocalizationController::generation == seen) continue;
+    seen = LocalizationController::generation;
+    apply();
+  }
 }
 
 }  // namespace er

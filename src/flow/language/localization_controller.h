@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "platform/component.h"
+#include "platform/routine.h"
 
 namespace er {
 
@@ -21,6 +24,10 @@ class LocalizationController : public Component {
   void Awake() override;
   void OnDestroy() override;
   const std::string& GetLanguage() const { return _localizeKey; }
+  // The player's choice in the menu, applied at once: every follower (FollowLanguage) re-applies in the next frame.
+  void SetLanguage(const std::string& code);
+  // Counts the changes of the language in this run; followers compare it with what they last saw.
+  static inline int generation = 0;
 
   // The code for a device language tag ("ja", "zh-Hant", "zh-TW", "ko-KR", "de", ...).
   static std::string CodeFor(const std::string& deviceLanguage);
@@ -34,5 +41,13 @@ class LocalizationController : public Component {
 // Shows the objects of the current language: one list of four, the others stay as the scene has them.
 void ShowLanguageObjects(const std::vector<SceneObject*>& en, const std::vector<SceneObject*>& jp,
                          const std::vector<SceneObject*>& ct, const std::vector<SceneObject*>& kr);
+
+// After a change of language: hides the four lists, then shows the current language's.
+void ReshowLanguageObjects(const std::vector<SceneObject*>& en, const std::vector<SceneObject*>& jp,
+                           const std::vector<SceneObject*>& ct, const std::vector<SceneObject*>& kr);
+
+// A routine that runs `apply` in the frame after each change of the language; start it on the owner whose
+// texts or objects follow the language, and it ends with the owner.
+Routine FollowLanguage(std::function<void()> apply);
 
 }  // namespace er

@@ -124,6 +124,25 @@ void MixerAudio::resume(const void* source) {
   if (musicOwner_ == source) Mix_ResumeMusic();
 }
 
+void MixerAudio::pauseAll() {
+  if (!open_) return;
+  const int total = Mix_AllocateChannels(-1);
+  for (int ch = 0; ch < total; ++ch)
+    if (Mix_Playing(ch) && !Mix_Paused(ch) && heldChannels_.insert(ch).second) Mix_Pause(ch);
+  if (Mix_PlayingMusic() && !Mix_PausedMusic()) {
+    heldMusic_ = true;
+    Mix_PauseMusic();
+  }
+}
+
+void MixerAudio::resumeAll() {
+  if (!open_) return;
+  for (int ch : heldChannels_) Mix_Resume(ch);
+  heldChannels_.clear();
+  if (heldMusic_) Mix_ResumeMusic();
+  heldMusic_ = false;
+}
+
 void MixerAudio::setVolume(const void* source, float volume) {
   if (!open_) return;
   prune(source);

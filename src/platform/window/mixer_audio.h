@@ -27,6 +27,8 @@ class MixerAudio : public AudioBackend {
   void pause(const void* source) override;
   void resume(const void* source) override;
   void setVolume(const void* source, float volume) override;
+  void pauseAll() override;
+  void resumeAll() override;
 
   // What a source sounds now: its channels still playing (one-shots and a clip), and whether it holds the music.
   int channelsPlaying(const void* source);
@@ -48,6 +50,8 @@ class MixerAudio : public AudioBackend {
   std::map<const void*, std::set<int>> channels_;  // the channels each source started
   std::map<int, const void*> owner_;              // the source each channel last played for
   const void* musicOwner_ = nullptr;
+  std::set<int> heldChannels_;  // playing when the app left the screen
+  bool heldMusic_ = false;
 };
 
 }  // namespace er

@@ -1,6 +1,8 @@
 // A click is a press and a release on the same handler, as on a phone; strokes follow a drag on a canvas.
 #include "platform/window/pointer_router.h"
 
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/window/text_wrap.h"
@@ -18,9 +20,21 @@ void PointerRouter::down(Vec2 p, const DrawList& list) {
   }
   pressed_ = list.clickTargetAt(p);
   setFocus(top && top->obj->isInputField ? top->obj : nullptr);
+  emptyPress_ = !pressed_ && !canvas_ && !field_;
+  emptyAt_ = p;
+  emptyHeld_ = 0;
+}
+
+void PointerRouter::tick(double seconds) {
+  if (!emptyPress_) return;
+  emptyHeld_ += seconds;
+  if (emptyHeld_ < kLongPressSeconds) return;
+  Input::longPressNextFrame();
+  emptyPress_ = false;  // once a press
 }
 
 void PointerRouter::move(Vec2 p, const DrawList& list) {
+  if (emptyPress_ && std::abs(p.x - emptyAt_.x) + std::abs(p.y - emptyAt_.y) > kLongPressSlack) emptyPress_ = false;
   if (!canvas_ || !list.contains(canvas_)) return;
   auto& stroke = canvas_->canvas->strokes.back();
   const Vec2 local{p.x - canvasCentre_.x, p.y - canvasCentre_.y};
@@ -32,6 +46,7 @@ void PointerRouter::move(Vec2 p, const DrawList& list) {
 void PointerRouter::up(Vec2 p, const DrawList& list) {
   if (canvas_) move(p, list);
   canvas_ = nullptr;
+  emptyPress_ = false;
   SceneObject* target = list.clickTargetAt(p);
   if (target && target == pressed_) Engine::get().queueClick(target, target->path());
   pressed_ = nullptr;

@@ -18,6 +18,10 @@ class PointerRouter {
   void up(Vec2 p, const DrawList& list);
   // Forgets objects that are no longer shown (they may be gone); call once per frame with its list.
   void validate(const DrawList& list);
+  // Counts how long a press on nothing tappable has been held; at kLongPressSeconds it becomes a long press.
+  void tick(double seconds);
+  static constexpr double kLongPressSeconds = 0.6;
+  static constexpr float kLongPressSlack = 30;  // scene units the finger may wander
 
   // The button held down under the pointer (drawn with its pressed look).
   const SceneObject* pressed() const { return pressed_; }
@@ -29,6 +33,9 @@ class PointerRouter {
   SceneObject* canvas_ = nullptr;
   SceneObject* field_ = nullptr;
   Vec2 canvasCentre_;
+  bool emptyPress_ = false;  // a press on nothing tappable is held
+  Vec2 emptyAt_;
+  double emptyHeld_ = 0;
 };
 
 // Adds typed text to an input field (its label holds the text).

@@ -1,7 +1,11 @@
-// Greedy line breaking over break units: a word with its trailing spaces, or one CJK character.
+// Greedy line breaking over the break opportunities of libunibreak (UAX #14), grapheme clusters from utf8proc.
 #include "platform/window/text_wrap.h"
 
+#include <linebreak.h>
+#include <utf8proc.h>
+
 #include <cstdint>
+#include <mutex>
 
 namespace er {
 
@@ -15,68 +19,138 @@ std::size_t sequenceLength(unsigned char c) {
   return 1;
 }
 
-std::uint32_t codePoint(const std::string& ch) {
-  const auto* b = reinterpret_cast<const unsigned char*>(ch.data());
-  switch (ch.size()) {
-    case 2: return ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
-    case 3: return ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
-    case 4: return ((b[0] & 0x07) << 18) | ((b[1] & 0x3F) << 12) | ((b[2] & 0x3F) << 6) | (b[3] & 0x3F);
-    default: return b[0];
+// Hangul syllables and jamo: Korean is set with spaces between words, and a word is kept whole on its line.
+bool hangul(std::uint32_t c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+struct CodePoint {
+  std::size_t at, len;
+  std::uint32_t c;
+};
+
+// The code points of a text; a malformed byte stands for itself.
+std::vector<CodePoint> codePoints(const std::string& s) {
+  std::vector<CodePoint> out;
+  const auto* b = reinterpret_cast<const utf8proc_uint8_t*>(s.data());
+  for (std::size_t i = 0; i < s.size();) {
+    utf8proc_int32_t c = 0;
+    utf8proc_ssize_t n = utf8proc_iterate(b + i, utf8proc_ssize_t(s.size() - i), &c);
+    if (n <= 0) {
+      n = 1;
+      c = b[i];
+    }
+    out.push_back({i, std::size_t(n), std::uint32_t(c)});
+    i += std::size_t(n);
   }
+  return out;
 }
 
-// Scripts written without spaces between words: a line may break before or after any of their characters.
-// Korean is written with spaces between words, so Hangul syllables break like Latin words.
-bool breaksAnywhere(std::uint32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-// Closing marks stay with the character before them.
-bool closing(std::uint32_t c) {
-  switch (c) {
-    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0x300D: case 0x300F:
-    case 0xFF09: case 0x3011: case 0x30FC: case 0x2026: case '!': case '?': case '.': case ',': case ')':
-      return true;
-    default:
-      return false;
+// Byte offsets where a grapheme cluster ends (the last is the text's size).
+std::vector<std::size_t> graphemeEnds(const std::string& s) {
+  std::vector<std::size_t> ends;
+  const std::vector<CodePoint> cps = codePoints(s);
+  utf8proc_int32_t state = 0;
+  for (std::size_t k = 0; k < cps.size(); ++k) {
+    const bool last = k + 1 == cps.size();
+    if (last || utf8proc_grapheme_break_stateful(utf8proc_int32_t(cps[k].c), utf8proc_int32_t(cps[k + 1].c), &state))
+      ends.push_back(cps[k].at + cps[k].len);
   }
+  return ends;
 }
 
-bool isSpace(const std::string& ch) { return ch == " " || ch == "\t"; }
+// One piece between two break opportunities; `hard` when a newline ends it (the newline is not kept).
+struct Piece {
+  std::string text;
+  bool hard = false;
+};
+
+std::vector<Piece> pieces(const std::string& text, const std::string& lang, bool wholeKoreanWords) {
+  static std::once_flag once;
+  std::call_once(once, init_linebreak);
+  std::vector<char> brks(text.size());
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), lang.empty() ? nullptr : lang.c_str(),
+                      brks.data());
+  const std::vector<CodePoint> cps = codePoints(text);
+  std::vector<Piece> out;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < cps.size(); ++k) {
+    const std::size_t end = cps[k].at + cps[k].len;
+    const char b = brks[end - 1];
+    const bool last = k + 1 == cps.size();
+    bool allow = b == LINEBREAK_ALLOWBREAK;
+    if (allow && wholeKoreanWords && !last && hangul(cps[k].c) && hangul(cps[k + 1].c)) allow = false;
+    const bool must = b == LINEBREAK_MUSTBREAK && !last;
+    if (!allow && !must && !last) continue;
+    Piece p{text.substr(start, end - start), must || (last && (cps[k].c == '\n'))};
+    // A mandatory break keeps none of its line-ending characters.
+    while (p.hard && !p.text.empty() && (p.text.back() == '\n' || p.text.back() == '\r')) p.text.pop_back();
+    out.push_back(std::move(p));
+    start = end;
+  }
+  return out;
+}
 
 std::string trimRight(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
   return s;
 }
 
-// Break units of one paragraph (no newlines in it).
-std::vector<std::string> units(const std::string& para) {
-  std::vector<std::string> out;
-  std::string cur;
-  bool curTrailingSpace = false;
-  for (const std::string& ch : SplitCharacters(para)) {
-    const std::uint32_t c = codePoint(ch);
-    if (isSpace(ch)) {
-      cur += ch;
-      curTrailingSpace = true;
-      continue;
+// Lays pieces onto lines greedily. A piece too wide for a line of its own is cut: a Korean word where the rules
+// allow between its syllables, anything else between graphemes.
+class Lines {
+ public:
+  Lines(float maxWidth, const std::function<float(const std::string&)>& measure, const std::string& lang)
+      : max_(maxWidth), measure_(measure), lang_(lang) {}
+
+  void add(const std::string& piece, bool mayCutAtRules) {
+    if (fits(line_ + piece)) {
+      line_ += piece;
+      open_ = true;
+      return;
     }
-    if (closing(c) && !curTrailingSpace && !cur.empty()) {
-      cur += ch;
-      continue;
+    if (!line_.empty()) flush();
+    open_ = true;
+    if (fits(piece)) {
+      line_ = piece;
+      return;
     }
-    if (breaksAnywhere(c) || curTrailingSpace || (!cur.empty() && breaksAnywhere(codePoint(SplitCharacters(cur).back())))) {
-      if (!cur.empty()) out.push_back(cur);
-      cur = ch;
-    } else {
-      cur += ch;
+    if (mayCutAtRules) {
+      const std::vector<Piece> inner = pieces(piece, lang_, false);
+      if (inner.size() > 1) {
+        for (const Piece& p : inner) add(p.text, false);
+        return;
+      }
     }
-    curTrailingSpace = false;
+    for (const std::string& g : SplitGraphemes(piece)) {
+      if (!line_.empty() && !fits(line_ + g)) flush();
+      line_ += g;
+    }
+    open_ = true;
   }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
+  void hardBreak() {
+    flush();
+    open_ = true;  // the text goes on after the newline, even if only with an empty line
+  }
+  std::vector<std::string> finish() {
+    if (open_ || lines_.empty()) flush();
+    return std::move(lines_);
+  }
+
+ private:
+  bool fits(const std::string& s) const { return measure_(trimRight(s)) <= max_; }
+  void flush() {
+    lines_.push_back(trimRight(line_));
+    line_.clear();
+    open_ = false;
+  }
+  float max_;
+  const std::function<float(const std::string&)>& measure_;
+  const std::string& lang_;
+  std::vector<std::string> lines_;
+  std::string line_;
+  bool open_ = false;  // a line has begun
+};
 
 }  // namespace
 
@@ -91,45 +165,31 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
   return out;
 }
 
+std::vector<std::string> SplitGraphemes(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t end : graphemeEnds(text)) {
+    out.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return out;
+}
+
 bool EraseLastCharacter(std::string& text) {
   if (text.empty()) return false;
-  text.erase(text.size() - SplitCharacters(text).back().size());
+  const std::vector<std::size_t> ends = graphemeEnds(text);
+  text.erase(ends.size() > 1 ? ends[ends.size() - 2] : 0);
   return true;
 }
 
 std::vector<std::string> WrapText(const std::string& text, float maxWidth,
-                                  const std::function<float(const std::string&)>& measure) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t nl = text.find('\n', start);
-    const std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    std::string line;
-    auto flush = [&] {
-      lines.push_back(trimRight(line));
-      line.clear();
-    };
-    for (const std::string& u : units(para)) {
-      if (measure(trimRight(line + u)) <= maxWidth) {
-        line += u;
-        continue;
-      }
-      if (!line.empty()) flush();
-      if (measure(trimRight(u)) <= maxWidth) {
-        line = u;
-        continue;
-      }
-      // A word wider than the box is cut where it overflows.
-      for (const std::string& ch : SplitCharacters(u)) {
-        if (!line.empty() && measure(trimRight(line + ch)) > maxWidth) flush();
-        line += ch;
-      }
-    }
-    flush();
-    if (nl == std::string::npos) break;
-    start = nl + 1;
+                                  const std::function<float(const std::string&)>& measure, const std::string& lang) {
+  Lines lines(maxWidth, measure, lang);
+  for (const Piece& p : pieces(text, lang, true)) {
+    lines.add(p.text, true);
+    if (p.hard) lines.hardBreak();
   }
-  return lines;
+  return lines.finish();
 }
 
 }  // namespace er

@@ -34,6 +34,22 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string dataDir, std::opt
   if (!font_) LogWindowProblem("no font with Latin, Japanese, Chinese and Korean glyphs was found; texts are not shown");
 }
 
+void TextureCache::setLanguage(const std::string& tag, std::optional<FontFace> font) {
+  lang_ = tag;
+  const bool sameFont = font && font_ && font->file == font_->file && font->index == font_->index;
+  if (!sameFont) {
+    for (auto& [px, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    font_ = std::move(font);
+  }
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (it->first.rfind("txt:", 0) == 0) drop(it);
+    it = next;
+  }
+}
+
 TextureCache::~TextureCache() {
   for (auto& [k, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
@@ -121,7 +137,7 @@ const CachedTexture* TextureCache::text(const Label& label, float pixelSize, flo
     TTF_SizeUTF8(font, s.c_str(), &w, &h);
     return float(w);
   };
-  const std::vector<std::string> lines = WrapText(label.text, float(boxW), measure);
+  const std::vector<std::string> lines = WrapText(label.text, float(boxW), measure, lang_.substr(0, 2));
   const int skip = TTF_FontLineSkip(font);
   int width = 1;
   for (auto& l : lines) width = std::max(width, int(measure(l)));

@@ -46,6 +46,8 @@ class TextureCache {
   std::size_t count() const { return entries_.size(); }
   void setBudget(std::size_t b) { budget_ = b; }
   bool hasFont() const { return font_.has_value(); }
+  // A new language: its font face and its line-breaking rules ("ja", "zh-TW", ...); rendered texts go.
+  void setLanguage(const std::string& tag, std::optional<FontFace> font);
 
  private:
   CachedTexture* remember(const std::string& key, SDL_Surface* surface);
@@ -56,6 +58,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::string dataDir_;
   std::optional<FontFace> font_;
+  std::string lang_;  // the language tag the texts are broken for
   std::map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedTexture> entries_;
   std::size_t bytes_ = 0, budget_ = kDefaultBudget;

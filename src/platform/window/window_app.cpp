@@ -11,9 +11,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/app_lifecycle.h"
 #include "platform/device_services.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/player_settings.h"
 #include "platform/video_backend.h"
 #include "platform/window/font_finder.h"
 #include "platform/window/mixer_audio.h"
@@ -36,6 +38,15 @@ class WindowDevice : public DeviceServices {
   }
   void saveScreenshot(const std::string& fileName) override {
     app_.requestScreenshot((std::filesystem::path(app_.screenshotDir()) / fileName).string());
+  }
+  void quitApp() override { app_.requestQuit(); }
+  bool canGoFullscreen() const override { return true; }
+  std::vector<std::string> screenshotFiles() override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(app_.screenshotDir(), ec), end; !ec && it != end; it.increment(ec))
+      names.push_back(it->path().filename().string());
+    return names;
   }
 
  private:
@@ -63,6 +74,7 @@ std::string keyName(SDL_Keycode k) {
 }  // namespace
 
 WindowApp::~WindowApp() {
+  PlayerSettings::StopListening(this);
   // The engine's services point into SDL: they go before SDL does.
   auto& e = Engine::get();
   e.reset();
@@ -104,7 +116,8 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
     h = std::min(960, int(usable.h * 0.9));
     w = h * 9 / 16;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const bool full = opts.fullscreen || PlayerSettings::Fullscreen();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Eight Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     why = std::string("no window: ") + SDL_GetError();
@@ -120,7 +133,10 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
   img_ = IMG_Init(IMG_INIT_PNG) != 0;
   ttf_ = TTF_Init() == 0;
   if (!ttf_) LogWindowProblem(std::string("SDL_ttf cannot start: ") + TTF_GetError());
-  cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, ttf_ ? FindGameFont(opts.language) : std::nullopt);
+  const std::string tag = LanguageTagFor(PlayerSettings::LanguageChoice(), opts.language);
+  const std::optional<FontFace> font = ttf_ ? FindGameFont(tag) : std::nullopt;
+  cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, font);
+  cache_->setLanguage(tag, font);
   auto video = std::make_unique<WindowVideo>(renderer_, opts.dataDir);
   video_ = video.get();
   SetVideoBackend(std::move(video));
@@ -131,6 +147,7 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
     if (audio->ok()) Engine::get().setAudio(std::move(audio));
   }
   router_.onFocusChange = [this](SceneObject* f) { focus(f); };
+  PlayerSettings::Listen(this, [this](const std::string& key) { followSettings(key); });
   resized();
   return true;
 }
@@ -142,10 +159,22 @@ void WindowApp::resized() {
   force_ = true;
 }
 
-void WindowApp::toggleFullscreen() {
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool WindowApp::isFullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+void WindowApp::setFullscreen(bool on) {
+  if (on == isFullscreen()) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   resized();
+}
+
+void WindowApp::followSettings(const std::string& key) {
+  if (key == PlayerSettings::kFullscreen) setFullscreen(PlayerSettings::Fullscreen());
+  if (key == PlayerSettings::kLanguage) {
+    // The chosen language's font (its regional glyphs) and line-breaking rules; the device's when none is chosen.
+    const std::string tag = LanguageTagFor(PlayerSettings::LanguageChoice(), opts_.language);
+    cache_->setLanguage(tag, ttf_ ? FindGameFont(tag) : std::nullopt);
+    force_ = true;
+  }
 }
 
 void WindowApp::focus(SceneObject* field) {
@@ -186,12 +215,23 @@ void WindowApp::pointer(int kind, float px, float py) {
 void WindowApp::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (opts_.pauseWhenHidden) AppToBackground();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (opts_.pauseWhenHidden) AppToForeground();
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) resized();
       else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) force_ = true;
+      // A window that loses the focus or is minimised is left as a phone app is: paused until it comes back.
+      if (opts_.pauseWhenHidden) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppToBackground();
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppToForeground();
+      }
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) PlayerSettings::SetFullscreen(!isFullscreen());
       if (SceneObject* f = router_.focusedField()) {
         if (e.key.keysym.sym == SDLK_BACKSPACE && composition_.empty()) EraseInField(*f);
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) router_.setFocus(nullptr);
@@ -248,6 +288,7 @@ void WindowApp::frame(bool step, double seconds) {
   build();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+  router_.tick(step && !engine.paused() ? seconds : 0);
   if (step) {
     engine.setNextFrameSeconds(seconds);
     engine.step();

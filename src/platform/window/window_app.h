@@ -27,6 +27,7 @@ struct WindowOptions {
   bool sound = true;
   // Runs on SDL's offscreen driver when there is no display; without it a window that nobody sees is refused.
   bool offscreen = false;
+  bool pauseWhenHidden = true;      // focus lost or minimised pauses the game (scripts drive it themselves)
   std::set<std::string> addresses;  // the outside addresses the game may open
 };
 
@@ -44,6 +45,8 @@ class WindowApp {
   // Plays until the window is closed: real time, at most 60 frames a second.
   void run();
   bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+  bool isFullscreen() const;
 
   // Saves the game area as it is now to a PNG file; false (with the reason) when it cannot.
   bool saveScreenshot(const std::string& path, std::string& why);
@@ -70,7 +73,9 @@ class WindowApp {
   void pointer(int kind, float px, float py);  // 0 down, 1 move, 2 up; window pixels
   void focus(SceneObject* field);
   void pushMouse(Uint32 type, Vec2 scenePoint);
-  void toggleFullscreen();
+  void setFullscreen(bool on);
+  // Applies a changed player setting the window stands for (fullscreen, the language's font).
+  void followSettings(const std::string& key);
 
   WindowOptions opts_;
   SDL_Window* window_ = nullptr;

@@ -213,8 +213,12 @@ def low_shelves():
     out.append(k.rect(120, rows[0] - 160, 240, 40, "#6f9bd0", "ink", rx=8))
     out.append(k.rect(400, rows[0] - 130, 220, 130, "#d4573f", "ink", rx=8))
     out.append(sketchbook_stack(680, rows[0], 300))
-    out.append(palette_box(260, rows[1] - 190, 560, 190))
+    out.append(palette_box(*PALETTE_BOX))
     return out + [k.vignette()]
+
+
+# The closed palette box on the low shelves' bottom board: drawn and tapped in the same box.
+PALETTE_BOX = (260, k.shelf_rows(60, 420, 960, 900, 2)[1] - 190, 560, 190)
 
 
 def sketchbook_stack(x, base, w, n=6, sticker=True):
@@ -282,7 +286,8 @@ def palette_view():
 
 
 def paint_face(colour):
-    return lambda: [k.paint_blob(70, 70, 150, colour)]
+    # the colour's stamp on the paint: a well reads in greyscale as the chart does
+    return lambda: [k.paint_blob(70, 70, 150, colour), k.colour_stamp(colour, 72, 74, 50)]
 
 
 def palette_open():
@@ -343,7 +348,7 @@ PICTURES = [
     overlay("1_8", "Jougi2", ruler_on_top(200, -14)),
     overlay("1_8", "Jougi3", ruler_on_top(520, -30)),
     overlay("1_8", "Houki", broom_reaching),
-    view("1_9", low_shelves, {"1_10": (680, 480, 300, 300), "1_12": (260, 900, 560, 200)}),
+    view("1_9", low_shelves, {"1_10": (680, 480, 300, 300), "1_12": PALETTE_BOX}),
     view("1_10", sketchbooks, {"1_11": (300, 820, 760, 100)}),
     view("1_11", sketch_page),
     view("1_12", palette_view, {f"dial{i + 1}": (x - 75, y - 75, 150, 150) for i, (x, y) in enumerate(PALETTE_WELLS)}),

@@ -73,6 +73,8 @@ def board_lock():
     for x, y, c in BOARD_DIALS:
         out.append(k.rect(x - 52, y - 66, 104, 132, k.PAL[c], "ink", rx=16))
         out.append(k.rect(x - 40, y - 54, 80, 108, "cream", "ink", 4, rx=10))
+        # a badge of the rim colour's stamp, the shape of its pin's head in the photo
+        out.append(k.stamp_shape(k.STAMPS[c], x, y - 86, 46, k.PAL[c], "ink", 4))
     return k.group(out)
 
 

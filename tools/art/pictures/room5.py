@@ -314,7 +314,9 @@ SPONGE_POS = [(250 + i * 190, 1050) for i in range(4)]
 
 
 def sponge_button(cx, cy, colour, pressed=False):
-    return k.push_button(cx, cy, 66, k.PAINTS[colour], pressed)
+    # the cap carries its colour's stamp, as the flower's petal of that colour does
+    return k.group([k.push_button(cx, cy, 66, k.PAINTS[colour], pressed),
+                    k.colour_stamp(colour, cx, cy + (5 if pressed else -3), 62)])
 
 
 def sponge_panel_view():

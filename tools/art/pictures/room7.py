@@ -40,6 +40,11 @@ def main():
             k.ceiling_lamp(540, 0, 0.5, lit=False)]
 
 
+# The paints each mixed colour of the chart is made of.
+MIXES = {"orange": ("red", "yellow"), "green": ("yellow", "blue"), "light blue": ("blue", "white"),
+         "pink": ("red", "white")}
+
+
 def chart():
     out = [k.cu_wall(WALL), k.rect(100, 120, 880, 1200, "paper", "ink"), k.tag("palette", 540, 220, 90)]
     for i in range(4):
@@ -51,6 +56,9 @@ def chart():
         out.append(k.text(f"{a}+{b}", 360, y - 30, 70, "ink", 10))
         out.append(k.text("=", 560, y - 30, 70, "ink", 10))
         out.append(k.paint_blob(730, y, 150, c))
+        # the stamps of the two paints the mix is made of, as the palette's wells show them
+        for j, part in enumerate(MIXES[c]):
+            out.append(k.colour_stamp(part, 706 + 50 * j, y + 4, 48))
     return out + [k.vignette()]
 
 

@@ -121,6 +121,8 @@ def flower_open():
         a = -math.pi / 2 + i * 2 * math.pi / 5
         out.append(k.ellipse(cx + math.cos(a) * 190, cy + math.sin(a) * 190, 115, 130, k.shine(k.PAINTS[c], 0.2),
                              "ink"))
+        # the petal's colour stamp, the one its button on the sponge panel carries
+        out.append(k.colour_stamp(c, cx + math.cos(a) * 200, cy + math.sin(a) * 200, 84))
     out.append(k.circle(cx, cy, 95, "yellow", "ink"))
     return out
 
@@ -162,7 +164,8 @@ def board_photo(x, y, w, h):
             out.append(k.rect(px, py, (w - 100) / 3 - 20, (h - 140) / 2 - 20, "#e9e0cc", "ink", 2))
             out.append(k.circle(px + ((w - 100) / 3 - 20) / 2, py + ((h - 140) / 2 - 20) * 0.7, 16, "#c9bfae", None))
             if (r, c) in pins:
-                out.append(k.circle(px + 20, py + 14, 14, pins[(r, c)], "ink", 3))
+                # the pin's head has its colour's stamp shape, as the lock's dial rims have
+                out.append(k.stamp_shape(k.STAMPS[pins[(r, c)]], px + 20, py + 14, 36, k.PAL[pins[(r, c)]], "ink", 3))
     return k.group(out)
 
 
