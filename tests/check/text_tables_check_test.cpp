@@ -53,7 +53,7 @@ TEST_F(TextTablesCheck, TheGamesOwnTablesAreCheckedAsCompiled) {
   check::CheckTextTables(TextTable::CatalogueFolder(data), r, data + "/text");
   EXPECT_TRUE(r.clean()) << r.text();
   ASSERT_EQ(r.notes().size(), 1u);
-  EXPECT_NE(r.notes().front().find("4 languages, 5 tables"), std::string::npos) << r.notes().front();
+  EXPECT_NE(r.notes().front().find("4 languages, 6 tables"), std::string::npos) << r.notes().front();
 }
 
 TEST_F(TextTablesCheck, SceneDataMustNameTablesAndRemarksThatExist) {

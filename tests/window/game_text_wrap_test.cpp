@@ -42,13 +42,14 @@ std::string WithoutBreaks(const std::string& s) {
 }
 
 TEST(GameTextWrapTest, EveryTableTextBreaksByTheRulesInEveryLanguage) {
-  const std::filesystem::path root = std::filesystem::path(ER_SOURCE_DIR) / "data" / "text";
+  // The catalogues as the game reads them, compiled from the translators' PO files.
+  const std::filesystem::path root = TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data");
   const std::pair<const char*, const char*> langs[] = {{"en", "en"}, {"ja", "ja"}, {"zh_TW", "zh"}, {"ko", "ko"}};
   int texts = 0, brokenLines = 0;
   std::set<std::string> languagesSeen;
   for (auto [folder, lang] : langs) {
     for (const auto& file : std::filesystem::directory_iterator(root / folder)) {
-      if (file.path().extension() != ".po") continue;
+      if (file.path().extension() != ".mo") continue;
       const TextTable t = TextTable::ReadFile(file.path().string(), file.path().stem().string(), folder);
       ASSERT_TRUE(t.found()) << file.path();
       for (const std::string& key : t.keys()) {
