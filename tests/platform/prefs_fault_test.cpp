@@ -357,7 +357,7 @@ const Regression kRegressions[] = {
      test::IoCall::FileSize, "prefs.db", 1, FaultKind::IoError, nullptr},
     // The journal of a new file's first write came back after a cut and rolled the file back to nothing.
     {"NewFileKeepsItsSavesThroughACut", {}, {Set("isInitializeOnce", 1), Set("isGoingOnGame", 1)},
-     test::IoCall::Sync, "prefs.db", 2, FaultKind::PowerCut, kNothingSurvives},
+     test::IoCall::Sync, "prefs.db", 3, FaultKind::PowerCut, kNothingSurvives},
     // A torn first page beside the journal that undoes it was rejected before SQLite could play it back.
     {"TornFirstPageOfANewFileIsUndone", {}, {}, test::IoCall::Sync, "prefs.db", 1, FaultKind::PowerCut,
      [](const std::string& file, long long offset) { return !(file.ends_with("prefs.db") && offset == 0); }},
