@@ -211,7 +211,13 @@ std::optional<Failure> UseLog(sqlite3* db) {
     ::usleep(25'000);
   }
   if (f) return f;
+  // A save then overwrites log pages that are already on the disk instead of growing the log: the log is
+  // folded back into the file every few dozen saves and kept (not deleted) when the store closes, so the
+  // next session starts on it too. A sync of pages already allocated is the cheapest one the disk has.
+  int keep = 1;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
   std::string pages = "PRAGMA wal_autocheckpoint = " + std::to_string(SqlitePrefsStore::kCheckpointPages);
+  // No journal_size_limit: with a kept log, SQLite would cut it to nothing at every close.
   return Exec(db, pages.c_str(), "log size");
 }
 

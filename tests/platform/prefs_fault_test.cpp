@@ -345,9 +345,16 @@ struct Regression {
 
 const auto kNothingSurvives = [](const std::string&, long long) { return false; };
 
+// A game whose rows span several pages, so the integrity check reads pages that reading the version does not.
+std::map<std::string, int> LongGame() {
+  std::map<std::string, int> m = GameInProgress();
+  for (int i = 1; i <= 400; ++i) m["isShowA" + std::to_string(i) + "_1_with_a_long_key_" + std::string(40, 'x')] = 1;
+  return m;
+}
+
 const Regression kRegressions[] = {
     // The integrity check lists a page it could not read like damage; the file was set aside for it.
-    {"ReadErrorInTheIntegrityCheckKeepsTheFile", GameInProgress(), {Set("getJougi", 1)}, test::IoCall::Read,
+    {"ReadErrorInTheIntegrityCheckKeepsTheFile", LongGame(), {Set("getJougi", 1)}, test::IoCall::Read,
      "prefs.db", 4, FaultKind::IoError, nullptr},
     // A refused open was taken for a bad file.
     {"RefusedOpenKeepsTheFile", GameInProgress(), {Set("getJougi", 1)}, test::IoCall::Open, "prefs.db", 1,
@@ -391,6 +398,7 @@ TEST_P(SqliteStoreFaultRegression, KeepsThePlayersFile) {
   }
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(vfs.triggered()) << "the fault never struck; the store's calls have changed";
+  if (std::getenv("ER_SHOW_LOG")) std::printf("%s", log.c_str());
   if (r.survives) vfs.RestoreAfterPowerCut(r.survives);
   vfs.Reset();
   SqlitePrefsStore reopened(path, FaultVfs::kName);
