@@ -52,7 +52,7 @@ bool MemoryPrefsStore::deleteAll() {
 bool MemoryPrefsStore::endBatch() {
   if (depth_ > 0) --depth_;
   if (depth_ > 0) return true;
-  if (!dirtyInBatch_) return !unsaved_;
+  if (!dirtyInBatch_) return true;  // nothing new to commit; older saves wait for retry()
   dirtyInBatch_ = false;
   return commit();
 }
@@ -68,6 +68,8 @@ bool MemoryPrefsStore::commit() {
     }
     unread_ = false;
     unsaved_ = true;
+    health_.readable = true;
+    ++health_.serial;
   }
   if (!unsaved_) return true;
   committed_ = values_;
@@ -76,12 +78,10 @@ bool MemoryPrefsStore::commit() {
 }
 
 void MemoryPrefsStore::refuseWrites(StoreHealth::Reason reason) {
-  const bool fine = reason == StoreHealth::Reason::None;
-  health_.writable = fine;
-  if (fine) health_.readable = true;
+  // Like a disk that works again: nothing happens until the next commit or retry.
+  health_.writable = reason == StoreHealth::Reason::None;
   health_.reason = reason;
   ++health_.serial;
-  if (fine) commit();
 }
 
 void MemoryPrefsStore::failRead(StoreHealth::Reason reason, std::map<std::string, int> onDisk) {

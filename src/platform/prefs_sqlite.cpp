@@ -627,7 +627,7 @@ bool SqlitePrefsStore::endBatch() {
   if (depth_ > 0) return true;
   // Only a batch that saved something commits; older saves that failed wait for retry(), which the
   // game calls at its own pace, so a locked file does not stall every frame.
-  if (!dirtyInBatch_) return !hasUnsaved();
+  if (!dirtyInBatch_) return true;
   dirtyInBatch_ = false;
   return flush();
 }

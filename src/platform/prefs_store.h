@@ -70,7 +70,8 @@ class MemoryPrefsStore : public PrefsStore {
 
   // What a kill now would leave on the "disk".
   const std::map<std::string, int>& committed() const { return committed_; }
-  // From now on every commit fails for this reason (None: they succeed again).
+  // From now on every commit fails for this reason (None: the next commit or retry succeeds, and reads the
+  // disk first when the start could not).
   void refuseWrites(StoreHealth::Reason reason);
   // Pretends the store could not be read at start: the session starts empty, the disk keeps `onDisk`.
   void failRead(StoreHealth::Reason reason, std::map<std::string, int> onDisk);
