@@ -144,6 +144,8 @@ void Engine::commitSaves(PrefsStore* batch) {
 }
 
 void Engine::stepFor(double seconds) {
+  // Not a number, negative or beyond any clock: nothing to play (and no undefined conversion below).
+  if (!(seconds >= 0 && seconds < 1e9)) return;
   const auto frames = static_cast<std::uint64_t>(seconds / kFrameSeconds + 0.5);
   for (std::uint64_t i = 0; i < frames; ++i) step();
 }
