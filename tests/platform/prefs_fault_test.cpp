@@ -36,6 +36,7 @@ struct Scenario {
   std::string name;
   std::map<std::string, int> before;  // empty: no file yet
   std::vector<Op> ops;
+  bool oneBatch = false;  // the ops are one tap's saves, committed together
 };
 
 std::map<std::string, int> GameInProgress() {
@@ -52,6 +53,15 @@ const Scenario kScenarios[] = {
      GameInProgress(),
      {Set("getJougi", 1), Set("hasJougi", 1), Set("hasHouki", 0), Set("useHouki", 1), Set("resetAircon", 1)}},
     {"NewGame", GameInProgress(), {kDeleteAll, Set("isInitializeOnce", 1), Set("isGoingOnGame", 1), Set("isFirstGame", 1)}},
+    // As the game makes them now: one frame's saves in one batch, which must land whole or not at all.
+    {"UseAndGetInOneTap",
+     GameInProgress(),
+     {Set("useHouki", 1), Set("getJougi", 1), Set("hasJougi", 1), Set("hasHouki", 0)},
+     true},
+    {"NewGameInOneTap",
+     GameInProgress(),
+     {kDeleteAll, Set("isInitializeOnce", 1), Set("isGoingOnGame", 1), Set("isFirstGame", 1)},
+     true},
 };
 
 // How the faults strike during the sequence. Every plan but the power cuts runs twice: with the files as
@@ -134,11 +144,16 @@ Outcome RunOnce(const StoreKind& kind, const Scenario& sc, const Plan& plan, boo
   bool setAside = false;
   {
     auto store = kind.open(path, true);
+    if (sc.oneBatch) store->beginBatch();
     for (size_t i = 0; i < sc.ops.size(); ++i) {
       afterStrike[i] = vfs.triggered();
       const Op& op = sc.ops[i];
       acked[i] = op.kind == Op::kSet ? store->set(op.key, op.value) : store->deleteAll();
       duringStrike[i] = !afterStrike[i] && vfs.triggered();
+    }
+    if (sc.oneBatch) {
+      const bool landed = store->endBatch();
+      acked.assign(sc.ops.size(), landed);
     }
     setAside = kind.setAside(*store);
   }
@@ -191,6 +206,16 @@ Outcome RunOnce(const StoreKind& kind, const Scenario& sc, const Plan& plan, boo
     for (auto& a : allowed) fine = fine || a == got;
     if (!fine)
       out.findings.push_back(where() + k + " is " + Show(got) + ", but its last acknowledged value is " + Show(sure));
+  }
+
+  // One tap's batch is all or nothing: the store holds the state before it or the state after it.
+  if (sc.oneBatch) {
+    std::map<std::string, int> after = sc.before;
+    for (const Op& op : sc.ops) {
+      if (op.kind == Op::kDeleteAll) after.clear();
+      else after[op.key] = op.value;
+    }
+    if (held != sc.before && held != after) out.findings.push_back(where() + "holds part of one tap's batch");
   }
 
   // An acknowledged step that a cut could undo is checked above (the cut variant); a passing fault must
