@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -352,6 +353,18 @@ SqlitePrefsStore::~SqlitePrefsStore() {
   close();
 }
 
+// A store that keeps failing the same way says so once, not at every retry.
+void SqlitePrefsStore::logLine(const char* format, ...) {
+  char line[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (line == lastLogged_) return;
+  lastLogged_ = line;
+  std::fputs(line, stderr);
+}
+
 void SqlitePrefsStore::close() {
   sqlite3_finalize(get_);
   sqlite3_finalize(set_);
@@ -385,13 +398,13 @@ bool SqlitePrefsStore::open() {
   std::error_code ec;
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec) && !fs::create_directories(parent, ec)) {
-    std::fprintf(stderr, "prefs: cannot create the folder %s (%s); progress will not be saved\n",
+    logLine("prefs: cannot create the folder %s (%s); progress will not be saved\n",
                  parent.c_str(), ec.message().c_str());
     setHealth(true, false, KindOfErrno(ec.value()), "cannot create the folder " + parent.string() + ": " + ec.message());
     return false;
   }
   if (IsThereButNotAFile(path_)) {
-    std::fprintf(stderr, "prefs: %s is not a plain file; it is left alone and progress will not be saved\n",
+    logLine("prefs: %s is not a plain file; it is left alone and progress will not be saved\n",
                  path_.c_str());
     setHealth(false, false, StoreHealth::Reason::NotAFile, path_ + " is not a plain file");
     return false;
@@ -411,16 +424,16 @@ bool SqlitePrefsStore::open() {
     std::string readWhy;
     if (everRead_) {
       // Read before, in this session; what is in play already is the file's progress.
-      std::fprintf(stderr, "prefs: cannot write %s (%s); saves are kept and tried again\n", path_.c_str(), reason.c_str());
+      logLine("prefs: cannot write %s (%s); saves are kept and tried again\n", path_.c_str(), reason.c_str());
       setHealth(true, false, why, reason);
     } else if (readOnly(disk, readWhy, why == StoreHealth::Reason::ReadOnly)) {
       cache_ = Merge(std::move(disk), wipePending_, pending_);
       everRead_ = true;
-      std::fprintf(stderr, "prefs: %s can be read but not written (%s); saves are kept for this session\n",
+      logLine("prefs: %s can be read but not written (%s); saves are kept for this session\n",
                    path_.c_str(), reason.c_str());
       setHealth(true, false, why, reason);
     } else {
-      std::fprintf(stderr, "prefs: cannot read %s (%s; %s); it is left as it is\n", path_.c_str(), reason.c_str(),
+      logLine("prefs: cannot read %s (%s; %s); it is left as it is\n", path_.c_str(), reason.c_str(),
                    readWhy.c_str());
       setHealth(false, false, why, reason + "; " + readWhy);
     }
@@ -431,7 +444,7 @@ bool SqlitePrefsStore::open() {
     return false;
   }
   if (std::string again = attach(fileAtFault, why); !again.empty()) {
-    std::fprintf(stderr, "prefs: cannot start a new store at %s (%s); progress will not be saved\n",
+    logLine("prefs: cannot start a new store at %s (%s); progress will not be saved\n",
                  path_.c_str(), again.c_str());
     setHealth(true, false, StoreHealth::Reason::Damaged, again);
     return false;
@@ -543,14 +556,14 @@ bool SqlitePrefsStore::moveAside(const std::string& reason) {
   // Two bad files within one second must not overwrite each other's copy.
   for (int n = 2; AnyExists(target); ++n) target = path_ + ".broken-" + Timestamp() + "-" + std::to_string(n);
   if (std::rename(path_.c_str(), target.c_str()) != 0) {
-    std::fprintf(stderr, "prefs: %s cannot be read (%s) and cannot be moved to %s (%s); progress will not be saved\n",
+    logLine("prefs: %s cannot be read (%s) and cannot be moved to %s (%s); progress will not be saved\n",
                  path_.c_str(), reason.c_str(), target.c_str(), std::strerror(errno));
     return false;
   }
   for (const char* c : kCompanions) std::rename((path_ + c).c_str(), (target + c).c_str());
   SyncFolderOf(path_);
   health_.movedAside = target;
-  std::fprintf(stderr, "prefs: %s cannot be read (%s); moved it to %s and started an empty store\n",
+  logLine("prefs: %s cannot be read (%s); moved it to %s and started an empty store\n",
                path_.c_str(), reason.c_str(), target.c_str());
   return true;
 }
@@ -573,7 +586,7 @@ bool SqlitePrefsStore::flush() {
     const std::string detail = std::string(what) + ": " + sqlite3_errmsg(db_);
     // Some errors leave a transaction open; end it so the next try starts clean.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    std::fprintf(stderr, "prefs: write to %s failed (%s); kept for this session and tried again\n", path_.c_str(),
+    logLine("prefs: write to %s failed (%s); kept for this session and tried again\n", path_.c_str(),
                  detail.c_str());
     setHealth(true, false, KindOf(rc), detail);
     return false;

@@ -124,6 +124,8 @@ class SqlitePrefsStore : public PrefsStore {
   // Writes everything not yet on the disk in one transaction.
   bool flush();
   void setHealth(bool readable, bool writable, StoreHealth::Reason reason, const std::string& detail);
+  void logLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  std::string lastLogged_;
   std::string path_;
   std::string vfs_;  // "" for SQLite's default file layer
   struct sqlite3* db_ = nullptr;
