@@ -102,34 +102,70 @@ TEST(PrefsBatch, NothingReachesTheDiskBeforeTheBatchEndsAndAllOfItThen) {
   }
 }
 
-TEST(PrefsTrouble, ReadOnlyFileIsReadAndSavesAreKeptForTheSession) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-  TempFolder dir;
-  const std::string path = dir.file("prefs.db");
-  Seed(path, kGame);
+// The read-only case itself, without test macros so it can run in a child without root's rights (root
+// writes read-only files); "" when all is well, else what went wrong.
+std::string ReadOnlyCase(const std::string& folder) {
+  const std::string path = folder + "/prefs.db";
   ::chmod(path.c_str(), 0444);
-  ::chmod(dir.path().c_str(), 0555);  // no log or index may be made beside it either
-  ::testing::internal::CaptureStderr();
+  ::chmod(folder.c_str(), 0555);  // no log or index may be made beside it either
+  std::string wrong;
+  auto check = [&](bool ok, const char* what) {
+    if (!ok) wrong += std::string(what) + "; ";
+  };
   {
     SqlitePrefsStore store(path);
-    EXPECT_EQ(store.all(), kGame) << "the progress on the disk is shown";
-    EXPECT_TRUE(store.health().readable);
-    EXPECT_FALSE(store.health().writable);
-    EXPECT_EQ(store.health().reason, StoreHealth::Reason::ReadOnly);
-    EXPECT_FALSE(store.set("hasJougi", 1));
-    EXPECT_EQ(store.GetInt("hasJougi", 0), 1);
-    EXPECT_FALSE(store.retry());
+    check(store.all() == kGame, "the progress on the disk is not shown");
+    check(store.health().readable, "not readable");
+    check(!store.health().writable, "writable");
+    check(store.health().reason == StoreHealth::Reason::ReadOnly, "the reason is not read-only");
+    check(!store.set("hasJougi", 1), "a save was acknowledged");
+    check(store.GetInt("hasJougi", 0) == 1, "the session lost the save");
+    check(!store.retry(), "a retry was acknowledged");
     // The folder becomes writable again: the kept save lands at the next try.
-    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(folder.c_str(), 0755);
     ::chmod(path.c_str(), 0644);
-    EXPECT_TRUE(store.retry());
-    EXPECT_TRUE(store.health().writable);
+    check(store.retry(), "the retry after the folder came back failed");
+    check(store.health().writable, "still not writable");
   }
-  ::testing::internal::GetCapturedStderr();
   Map expected = kGame;
   expected["hasJougi"] = 1;
-  EXPECT_EQ(OnDisk(path), expected);
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()) == false);
+  check(OnDisk(path) == expected, "the kept save is not on the disk");
+  return wrong;
+}
+
+TEST(PrefsTrouble, ReadOnlyFileIsReadAndSavesAreKeptForTheSession) {
+  TempFolder dir;
+  Seed(dir.file("prefs.db"), kGame);
+  ::testing::internal::CaptureStderr();
+  if (::geteuid() != 0) {
+    EXPECT_EQ(ReadOnlyCase(dir.path()), "");
+  } else {
+    // As root, in a child that has given up root's rights over the folder.
+    constexpr uid_t kNobody = 65534;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+      ASSERT_EQ(::chown(e.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(report[0]);
+      std::string wrong = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? ReadOnlyCase(dir.path()) : "cannot drop root";
+      if (::write(report[1], wrong.data(), wrong.size()) < 0) ::_exit(2);
+      ::_exit(wrong.empty() ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string wrong;
+    char buf[512];
+    for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) wrong.append(buf, size_t(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(wrong, "");
+    ::chmod(dir.path().c_str(), 0755);
+  }
+  ::testing::internal::GetCapturedStderr();
 }
 
 TEST(PrefsTrouble, StoreLockedAtStartIsNotReadAsEmptyAndIsReadOnceFree) {
