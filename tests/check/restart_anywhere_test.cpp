@@ -15,6 +15,7 @@
 #include "check/checker.h"
 #include "check/progress_model.h"
 #include "check/soft_lock.h"
+#include "core/game_notice.h"
 #include "platform/engine.h"
 #include "platform/process_state.h"
 #include "sim/simulator.h"
@@ -256,6 +257,35 @@ TEST_F(RestartAnywhere, AKillBeforeAnySaveLeavesAWholeStepAndAnOlderStoreIsMende
   std::printf("restart at every save: %zu cut points, %d kills, %ld acknowledged saves checked, %d lost, "
               "%d older stores mended, %d unfinishable\n",
               cuts.size(), kills, checked, lost, mendedCuts, unfinishable);
+}
+
+TEST_F(RestartAnywhere, TheWholeGameIsPlayableWhileNothingCanBeSaved) {
+  // A full disk from the first tap on: every save is kept for the session, the player is told once and
+  // closes the notice, and the walkthrough reaches the ending exactly as with a working disk.
+  SimOptions o;
+  o.dataDir = kData;
+  o.echoTrace = false;
+  Simulator sim(o);
+  Engine::get().trace().setKeep(false);
+  auto owned = std::make_unique<MemoryPrefsStore>();
+  MemoryPrefsStore* store = owned.get();
+  store->refuseWrites(StoreHealth::Reason::DiskFull);
+  Engine::get().setPrefs(std::move(owned));
+  int notices = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string msg;
+    ASSERT_EQ(sim.run(lines[i], msg), Simulator::Result::Ok) << "line " << i + 1 << " (" << lines[i] << "): " << msg;
+    if (GameNotice* n = GameNotice::Instance(); n && n->showing()) {
+      EXPECT_EQ(n->shownKey(), "StoreCannotSave");
+      ++notices;
+      ASSERT_EQ(sim.run("tap NoticeOkButton", msg), Simulator::Result::Ok) << msg;
+    }
+  }
+  EXPECT_EQ(Engine::get().sceneName(), "EndingScene");
+  EXPECT_EQ(notices, 1) << "the player is told once";
+  EXPECT_TRUE(store->committed().empty());
+  EXPECT_EQ(store->all().at("isClearedStage1"), 1);
+  EXPECT_TRUE(store->hasUnsaved());
 }
 
 }  // namespace
