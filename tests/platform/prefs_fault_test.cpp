@@ -423,7 +423,6 @@ TEST_P(SqliteStoreFaultRegression, KeepsThePlayersFile) {
   }
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(vfs.triggered()) << "the fault never struck; the store's calls have changed";
-  if (std::getenv("ER_SHOW_LOG")) std::printf("%s", log.c_str());
   if (r.survives) vfs.RestoreAfterPowerCut(r.survives);
   vfs.Reset();
   SqlitePrefsStore reopened(path, FaultVfs::kName);

@@ -315,7 +315,8 @@ TEST(PrefsTrouble, TwoFirstStartsAtOnceKeepTheWinnersGame) {
         ::close(go[1]);
         char c;
         if (::read(go[0], &c, 1) != 0) ::_exit(9);  // all start when the pipe closes
-        if (!std::getenv("ER_RACE_LOG")) ::freopen("/dev/null", "w", stderr);
+        // What a racer logs is expected noise; its exit code says how it fared.
+        if (!::freopen("/dev/null", "w", stderr)) ::_exit(8);
         SqlitePrefsStore store(path);
         if (!store.movedAside().empty()) ::_exit(2);
         if (!store.ok() || !store.set("racer" + std::to_string(r), 1)) ::_exit(3);
