@@ -1,5 +1,5 @@
-// Fuzz target: any settings file reads as settings (empty when broken) and every lookup answers, without a
-// crash, an escaping exception, a leak or undefined behaviour.
+// Fuzz target: any settings file reads as settings (empty when broken), every lookup answers and every rule
+// check explains itself, without a crash, an escaping exception, a leak or undefined behaviour.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -24,5 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)er::Settings::GetNumber("bugReport.timeoutSeconds", 20);
   (void)er::Settings::Texts("links");
   (void)er::Settings::Texts("ads");
+  // The rules the game and the checker apply to the same text: every problem has a message.
+  for (const er::SettingProblem& p : er::Settings::Check(std::string(reinterpret_cast<const char*>(data), size)))
+    if (p.message.empty()) __builtin_trap();
   return 0;
 }

@@ -5,12 +5,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/engine.h"
 #include "platform/video_backend.h"
 #include "platform/window/window_app.h"
+#include "sim/script_amounts.h"
 #include "sim/simulator.h"
 
 namespace er {
@@ -47,12 +50,11 @@ WindowScript::Outcome WindowScript::windowCommand(const std::vector<std::string>
     return false;
   };
   if (cmd == "wait" || cmd == "frames") {
-    double v;
-    if (!need(2) || !number(a[1], v)) {
-      if (msg.empty()) msg = cmd + " takes a number";
-      return Outcome::Error;
-    }
-    steps(cmd == "wait" ? long(v / Engine::kFrameSeconds + 0.5) : long(v));
+    if (!need(2)) return Outcome::Error;
+    double seconds = 0;
+    long frames = 0;
+    if (cmd == "wait" ? !ParseSeconds(a[1], seconds, msg) : !ParseFrames(a[1], frames, msg)) return Outcome::Error;
+    steps(cmd == "wait" ? long(seconds / Engine::kFrameSeconds + 0.5) : frames);
     return Outcome::Ok;
   }
   if (cmd == "shot") {
@@ -106,10 +108,20 @@ WindowScript::Outcome WindowScript::windowCommand(const std::vector<std::string>
   }
   if (cmd == "type") {
     if (!need(2)) return Outcome::Error;
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, a[1].c_str(), sizeof e.text.text);
-    SDL_PushEvent(&e);
+    // A text event holds at most 31 bytes, so longer text goes as several, each ending on a whole UTF-8
+    // character, as a keyboard's input method would send it.
+    const std::string& text = a[1];
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t n = std::min(text.size() - at, sizeof(SDL_TextInputEvent::text) - 1);
+      while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) --n;
+      if (n == 0) n = 1;  // a stray continuation byte: passed on as it is
+      SDL_Event e{};
+      e.type = SDL_TEXTINPUT;
+      std::memcpy(e.text.text, text.data() + at, n);
+      e.text.text[n] = '\0';
+      SDL_PushEvent(&e);
+      at += n;
+    }
     steps(1);
     return Outcome::Ok;
   }

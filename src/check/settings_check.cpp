@@ -1,12 +1,12 @@
-// The settings the game reads, by their dotted paths, each required as a non-empty text.
+// The settings file against the game's own rules for every setting it reads.
 #include "check/settings_check.h"
 
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "ads/interstitial_slot.h"
+#include "platform/settings.h"
 
 namespace er::check {
 
@@ -16,40 +16,14 @@ void CheckSettingsFile(const std::string& file, Report& report) {
     report.add(file, "", "", "cannot be read");
     return;
   }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-  } catch (const nlohmann::json::exception& e) {
-    report.add(file, "", "", std::string("not valid JSON: ") + e.what());
-    return;
-  }
-  if (!doc.is_object()) {
-    report.add(file, "", "", "must hold an object of sections");
-    return;
-  }
-  const std::vector<std::string> paths = {
-      "ads.banner", ShowInterstitialAds::kKind.unitSetting, ShowInterstitialAdsForHome::kKind.unitSetting,
-      ShowInterstitialAdsForStage::kKind.unitSetting, "ads.rewarded", "ads.appOpen", "links.storePage",
-      "links.messagingChannel", "bugReport.endpoint"};
-  for (const std::string& path : paths) {
-    const nlohmann::json* cur = &doc;
-    size_t pos = 0;
-    while (cur && pos <= path.size()) {
-      size_t dot = path.find('.', pos);
-      const std::string part = path.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
-      auto it = cur->is_object() ? cur->find(part) : cur->end();
-      cur = cur->is_object() && it != cur->end() ? &*it : nullptr;
-      if (dot == std::string::npos) break;
-      pos = dot + 1;
-    }
-    if (!cur || !cur->is_string() || cur->get<std::string>().empty())
-      report.add(file, "", path, "the game reads this setting as a text, but the file has none");
-  }
-  if (auto* t = doc.contains("bugReport") && doc["bugReport"].is_object() && doc["bugReport"].contains("timeoutSeconds")
-                    ? &doc["bugReport"]["timeoutSeconds"]
-                    : nullptr;
-      t && (!t->is_number() || t->get<double>() <= 0))
-    report.add(file, "", "bugReport.timeoutSeconds", "must be a number of seconds above 0");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const SettingProblem& p : Settings::Check(text)) report.add(file, "", p.key, p.message);
+  // The slots name their own unit settings; each must be one the settings rules know.
+  for (const char* unit : {ShowInterstitialAds::kKind.unitSetting, ShowInterstitialAdsForHome::kKind.unitSetting,
+                           ShowInterstitialAdsForStage::kKind.unitSetting})
+    for (const SettingProblem& p : Settings::Check(R"({"ads": {")" + std::string(unit).substr(4) + R"(": 1}})"))
+      if (p.key == unit && p.message.rfind("is not a setting", 0) == 0)
+        report.add(file, "", unit, "an ad slot reads this setting, but the settings rules do not know it");
 }
 
 }  // namespace er::check

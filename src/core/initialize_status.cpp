@@ -29,9 +29,18 @@ bool cachedFlag(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+std::function<void()>& saveRepair() {
+  static std::function<void()> r;
+  return r;
+}
+}  // namespace
+
 void InitializeStatus::AddStageReset(std::function<void()> reset) { stageResets().push_back(std::move(reset)); }
+void InitializeStatus::SetSaveRepair(std::function<void()> repair) { saveRepair() = std::move(repair); }
 
 void InitializeStatus::Start() {
+  if (saveRepair()) saveRepair()();
   Item::CheckItemStatus();
   Action::CheckActionStatus();
   SetUpPanelStatus();

@@ -3,6 +3,7 @@
 
 #include "core/camera_manager.h"
 #include "core/fade_common_ui.h"
+#include "core/game_notice.h"
 #include "core/initialize_status.h"
 #include "core/progress_flags.h"
 #include "core/tap_collider.h"
@@ -30,5 +31,6 @@ void RegisterCoreComponents() {
   FadeCommonUI::Register();
   FadeLight::Register();
   InitializeStatus::Register();
+  GameNotice::Register();
 }
 }  // namespace er

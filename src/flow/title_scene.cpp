@@ -2,7 +2,9 @@
 #include "flow/title_scene.h"
 
 #include "core/bool_save_data.h"
+#include "core/game_notice.h"
 #include "core/ui_calls.h"
+#include "platform/engine.h"
 #include "flow/language/localization_controller.h"
 
 namespace er {
@@ -10,13 +12,34 @@ namespace er {
 void TitleSceneManagement::Start() { ShowLanguageObjects(ENObjects, JPObjects, CTObjects, KRObjects); }
 
 void StartNewGame::Start() {
+  ReadGameKeys();
+  storeSerial_ = Engine::get().prefs().health().serial;
+}
+
+void StartNewGame::ReadGameKeys() {
   isInitializeOnce = BoolSaveData::GetBool("isInitializeOnce", false);
   isGoingOnGame = BoolSaveData::GetBool("isGoingOnGame", false);
   // Shown either way; it can be pressed only while a game is under way.
   if (LoadGameButton && LoadGameButton->button) LoadGameButton->button->interactable = isInitializeOnce && isGoingOnGame;
 }
 
+void StartNewGame::Update() {
+  // A saved game that could not be read at start (another program held it) shows up once it can be.
+  const unsigned serial = Engine::get().prefs().health().serial;
+  if (serial == storeSerial_ || isTapYesButton) return;
+  storeSerial_ = serial;
+  ReadGameKeys();
+}
+
 void StartNewGame::OnClick() {
+  // A saved game that could not be read may well exist: a new game would replace it, so the player decides.
+  if (!Engine::get().prefs().health().readable && !isTapYesButton) {
+    if (GameNotice* notice = GameNotice::Instance()) {
+      PlayEffect("TitleUISound");
+      notice->AskNewGameOverUnread([this] { TapYesButton(); });
+      return;
+    }
+  }
   if (isInitializeOnce) {
     PlayEffect("TitleUISound");
     ShowConfirmation();

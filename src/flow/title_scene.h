@@ -23,6 +23,7 @@ class StartNewGame : public SceneLoading {
   bool isTapYesButton = false;  // a new game was started from this visit of the title
 
   void Start() override;
+  void Update() override;
   void OnClick();
   void TapYesButton();
   void TapNoButton();
@@ -32,6 +33,8 @@ class StartNewGame : public SceneLoading {
 
  private:
   void BeginNewGame();
+  void ReadGameKeys();
+  unsigned storeSerial_ = 0;
 };
 
 }  // namespace er

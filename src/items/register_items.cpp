@@ -3,6 +3,7 @@
 
 #include "core/initialize_status.h"
 #include "items/inventory.h"
+#include "items/saved_progress_repair.h"
 #include "items/show_item_name.h"
 #include "items/tap_faucet.h"
 #include "items/tap_item_use.h"
@@ -33,6 +34,7 @@ void RegisterItemsComponents() {
   TapFaucet::Register();
   ShowItemName::Register();
   InitializeStatus::AddStageReset(resetSelection);
+  InitializeStatus::SetSaveRepair(RepairSavedProgress);
   OnProcessReset(resetSelection);
 }
 

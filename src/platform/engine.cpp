@@ -106,6 +106,10 @@ void Engine::step() {
   dt_ = nextDt_;
   time_ += dt_;
   ++frame_;
+  // Every save this frame makes (a tap, a judge, a sequence step) commits together at its end, so a kill
+  // never leaves half of one step on the disk.
+  PrefsStore* batch = prefs_.get();
+  batch->beginBatch();
   Input::beginFrame();
   deliverClicks();
   // Completions of asynchronous work (ads, web requests, text tables) arrive after the clicks.
@@ -131,9 +135,21 @@ void Engine::step() {
   Input::endFrame();
   if (!pendingScene_.empty()) switchScene();
   if (componentsDirty_) compactComponents();
+  commitSaves(batch);
+}
+
+void Engine::commitSaves(PrefsStore* batch) {
+  if (batch != prefs_.get()) return;  // the store was replaced during the frame (tests)
+  if (!batch->endBatch()) nextStoreRetry_ = time_ + kStoreRetrySeconds;
+  // A store that could not be read or written keeps trying, at a pace that costs no frame rate.
+  if ((batch->hasUnsaved() || !batch->health().readable) && time_ >= nextStoreRetry_) {
+    if (!batch->retry()) nextStoreRetry_ = time_ + kStoreRetrySeconds;
+  }
 }
 
 void Engine::stepFor(double seconds) {
+  // Not a number, negative or beyond any clock: nothing to play (and no undefined conversion below).
+  if (!(seconds >= 0 && seconds < 1e9)) return;
   const auto frames = static_cast<std::uint64_t>(seconds / kFrameSeconds + 0.5);
   for (std::uint64_t i = 0; i < frames; ++i) step();
 }
@@ -205,6 +221,8 @@ void Engine::switchScene() {
   if (!root) {
     for (auto& e : errors) Debug::Log(e);
     Debug::Log("scene '" + name + "' could not be loaded");
+    failedScene_ = name;
+    ++sceneFailures_;
     if (asyncLoad_ && asyncLoad_->scene == name) asyncLoad_->isDone = true;
     return;
   }
@@ -261,6 +279,9 @@ void Engine::reset() {
   pendingScene_.clear();
   asyncLoad_.reset();
   sceneName_.clear();
+  failedScene_.clear();
+  sceneFailures_ = 0;
+  nextStoreRetry_ = 0;
   time_ = 0;
   frame_ = 0;
   paused_ = false;

@@ -61,6 +61,9 @@ class Engine {
   // The load in progress or last finished; a newer LoadSceneAsync replaces it (older pointers are then stale).
   const AsyncLoad* currentAsyncLoad() const { return asyncLoad_.get(); }
   const std::string& sceneName() const { return sceneName_; }
+  // The last scene that failed to load during play, and a count that grows with each failure.
+  const std::string& failedScene() const { return failedScene_; }
+  unsigned sceneFailures() const { return sceneFailures_; }
   SceneObject* sceneRoot() const { return scene_.get(); }
   SceneObject* keepRoot() const { return keep_.get(); }
   // Finds an object by path in the scene or among the objects kept across loads.
@@ -80,6 +83,8 @@ class Engine {
   static bool acceptsClick(const SceneObject* obj);
   // Delivers a click now to the object's button handlers and hit-area listeners.
   static void click(SceneObject* obj);
+  // How long a store that failed waits before it tries again to open or to write.
+  static constexpr double kStoreRetrySeconds = 2.0;
   // Called before each frame by the frontend to set the real clock's frame time.
   void setNextFrameSeconds(double s) { nextDt_ = s; }
   // While paused (the app is off the screen) a step does nothing: the clock, routines and tweens stand still.
@@ -107,6 +112,7 @@ class Engine {
   void deliverClicks();
   void removeDestroyed();
   void compactComponents();
+  void commitSaves(PrefsStore* batch);
   bool removedThisFrame(Component* c) const { return c->slot >= components_.size() || components_[c->slot] != c; }
   void destroyNow(SceneObject* obj);
   void teardown(std::unique_ptr<SceneObject>& root);
@@ -127,6 +133,9 @@ class Engine {
   std::unique_ptr<SceneObject> scene_, keep_;
   std::string sceneName_;
   std::string pendingScene_;
+  std::string failedScene_;
+  unsigned sceneFailures_ = 0;
+  double nextStoreRetry_ = 0;
   std::unique_ptr<SceneObject> preparedScene_;
   std::unique_ptr<AsyncLoad> asyncLoad_;
   std::vector<Component*> components_;

@@ -25,12 +25,17 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:
   enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
   static constexpr double kDefaultTimeoutSeconds = 20;
+  static constexpr double kMaxTimeoutSeconds = 300;
 
   static std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
 
   void SetRequestHeader(const std::string& name, const std::string& value);
-  // Seconds the whole exchange may take before it counts as a connection error.
-  void SetTimeout(double seconds) { timeout_ = seconds; }
+  // Seconds the whole exchange may take before it counts as a connection error; a value that is not above 0
+  // and at most kMaxTimeoutSeconds (none at all, or one that overflows the conversion) keeps the default.
+  void SetTimeout(double seconds) {
+    timeout_ = seconds > 0 && seconds <= kMaxTimeoutSeconds ? seconds : kDefaultTimeoutSeconds;
+  }
+  double timeout() const { return timeout_; }
   // Starts sending. The answer arrives at the start of a later frame; until then isDone() is false.
   void Send();
 

@@ -18,6 +18,7 @@
 #include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
+#include "sim/script_amounts.h"
 
 namespace er {
 
@@ -79,6 +80,7 @@ bool Simulator::startScene(const std::string& scene, std::string& message) {
 }
 
 namespace {
+
 
 void collect(SceneObject& o, std::vector<SceneObject*>& out) {
   ForEachObject(o, [&](SceneObject& x) {
@@ -292,15 +294,15 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
   }
   if (cmd == "wait") {
     if (!need(2)) return Result::Error;
-    double s;
-    try { s = std::stod(a[1]); } catch (...) { msg = "wait takes seconds"; return Result::Error; }
+    double s = 0;
+    if (!ParseSeconds(a[1], s, msg)) return Result::Error;
     e.stepFor(s);
     return Result::Ok;
   }
   if (cmd == "frames") {
     if (!need(2)) return Result::Error;
-    long n;
-    try { n = std::stol(a[1]); } catch (...) { msg = "frames takes a count"; return Result::Error; }
+    long n = 0;
+    if (!ParseFrames(a[1], n, msg)) return Result::Error;
     for (long i = 0; i < n; ++i) e.step();
     return Result::Ok;
   }

@@ -172,6 +172,14 @@ TEST_F(GameDataCheck, TheSettingsFileMustHoldEverySettingTheGameReads) {
   } cases[] = {
       {R"({"ads": {"banner": 3}})", {"ads.banner", "reads this setting as a text"}},
       {R"({"bugReport": {"endpoint": "x", "timeoutSeconds": -1}})", {"bugReport.timeoutSeconds", "above 0"}},
+      {R"({"bugReport": {"timeoutSeconds": 0}})", {"bugReport.timeoutSeconds", "above 0"}},
+      {R"({"bugReport": {"timeoutSeconds": 1e300}})", {"bugReport.timeoutSeconds", "at most 300"}},
+      {R"({"bugReport": {"timeoutSeconds": "20"}})", {"bugReport.timeoutSeconds", "not a text"}},
+      {R"({"bugReport": {"timeoutSecs": 20}})", {"bugReport.timeoutSecs", "not a setting the game reads"}},
+      {R"({"bugReport": {}})", {"bugReport.endpoint", "missing"}},
+      {R"({"bugReport": {"endpoint": "forms.example/post"}})", {"bugReport.endpoint", "https://"}},
+      {R"({"links": {"storePage": "https://store.example/a b"}})", {"links.storePage", "without spaces"}},
+      {R"({"links": ["https://store.example"]})", {"links", "must be a section", "a list"}},
       {R"({"ads": )", {"not valid JSON"}},
       {R"([1, 2])", {"must hold an object"}},
   };
@@ -181,6 +189,10 @@ TEST_F(GameDataCheck, TheSettingsFileMustHoldEverySettingTheGameReads) {
     check::CheckSettingsFile(dir.file("settings.json"), r);
     EXPECT_TRUE(r.mentions(c.expected)) << c.text << "\n" << r.text();
   }
+  // The game's own settings file passes.
+  check::Report own;
+  check::CheckSettingsFile(std::string(ER_SOURCE_DIR) + "/config/settings.json", own);
+  EXPECT_TRUE(own.clean()) << own.text();
 }
 
 }  // namespace

@@ -129,7 +129,11 @@ TEST_F(LinksTest, AnAddressMissingFromTheSettingsOpensNothing) {
   settings(R"({"links": {"storePage": "https://store.example/eightrooms"}})");
   Tap("Channel");
   EXPECT_TRUE(TraceTexts("url").empty());
-  EXPECT_EQ(TraceTexts("error").size(), 1u);
+  // Reading the file already said what is missing, with the file and the key.
+  int aboutChannel = 0;
+  for (const std::string& e : TraceTexts("error"))
+    aboutChannel += e.find(file.string() + ": links.messagingChannel: is missing") != std::string::npos;
+  EXPECT_EQ(aboutChannel, 1);
 }
 
 // Records what the game asks the device to save, over a folder that may hold earlier files.

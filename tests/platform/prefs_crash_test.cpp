@@ -34,7 +34,7 @@ int EnvInt(const char* name, int fallback) {
 // One run of the writer: started on a pipe, killed, and the indices it acknowledged.
 class Writer {
  public:
-  Writer(const std::string& store, int first) {
+  Writer(const std::string& store, int first, bool batches) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -43,7 +43,9 @@ class Writer {
     std::string firstText = std::to_string(first);
     const char* program = std::getenv("ER_PREFS_CRASH_WRITER");
     if (program == nullptr) program = ER_PREFS_CRASH_WRITER;
-    char* argv[] = {const_cast<char*>(program), const_cast<char*>(store.c_str()), firstText.data(), nullptr};
+    char batchWord[] = "batches";
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(store.c_str()), firstText.data(),
+                    batches ? batchWord : nullptr, nullptr};
     int rc = posix_spawn(&pid_, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
@@ -87,9 +89,17 @@ class Writer {
   std::string text_;
 };
 
-TEST(SqlitePrefsStoreCrash, EveryAcknowledgedSaveSurvivesAKill) {
+// The keys save i consists of: key_i, and with batches i % 3 more committed with it.
+std::vector<std::string> KeysOf(int i, bool batches) {
+  std::vector<std::string> keys{"key_" + std::to_string(i)};
+  if (batches)
+    for (int j = 1; j <= i % 3; ++j) keys.push_back("key_" + std::to_string(i) + "_" + std::to_string(j));
+  return keys;
+}
+
+// Kills the writer `kills` times and checks every reopened store; returns the number of saves acknowledged.
+void KillAndCheck(int kills, bool batches) {
   const unsigned seed = static_cast<unsigned>(EnvInt("ER_CRASH_SEED", 20240611));
-  const int kills = EnvInt("ER_CRASH_KILLS", 1000);
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delayUs(0, 3000);
   std::bernoulli_distribution duringStartup(0.25);
@@ -99,10 +109,11 @@ TEST(SqlitePrefsStoreCrash, EveryAcknowledgedSaveSurvivesAKill) {
   int next = 0;              // the first index the next writer saves
   long checked = 0;          // acknowledged saves found intact, summed over every reopen
   int unacknowledgedKept = 0;  // kills that landed after a commit but before its acknowledgement
+  size_t expectedKeys = 0;   // keys of every acknowledged save
   auto started = std::chrono::steady_clock::now();
   for (int k = 0; k < kills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k) + ", seed " + std::to_string(seed));
-    Writer writer(path, next);
+    Writer writer(path, next, batches);
     // Most kills wait for the saves to flow; some land while the writer is still opening the store.
     if (!duringStartup(rng)) writer.awaitFirstAck();
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
@@ -118,27 +129,39 @@ TEST(SqlitePrefsStoreCrash, EveryAcknowledgedSaveSurvivesAKill) {
     ASSERT_TRUE(store.ok());
     ASSERT_TRUE(store.movedAside().empty()) << "a kill left the store unreadable";
     std::map<std::string, int> all = store.all();
-    for (int i = 0; i <= lastAck; ++i) {
-      auto it = all.find("key_" + std::to_string(i));
-      ASSERT_TRUE(it != all.end() && it->second == i) << "acknowledged save key_" << i << " lost";
-    }
-    checked += lastAck + 1;
-    // The save in flight at the kill may or may not have landed; nothing beyond it can exist.
-    if (all.size() == static_cast<size_t>(lastAck) + 2) {
-      ASSERT_EQ(store.get("key_" + std::to_string(lastAck + 1)), lastAck + 1);
+    for (int i = next; i <= lastAck; ++i) expectedKeys += KeysOf(i, batches).size();
+    for (int i = 0; i <= lastAck; ++i)
+      for (const std::string& key : KeysOf(i, batches)) {
+        auto it = all.find(key);
+        ASSERT_TRUE(it != all.end() && it->second == i) << "acknowledged save " << key << " lost";
+        ++checked;
+      }
+    // The save in flight at the kill may or may not have landed, and then whole; nothing beyond it can exist.
+    const std::vector<std::string> inFlight = KeysOf(lastAck + 1, batches);
+    if (all.size() > expectedKeys) {
+      ASSERT_EQ(all.size(), expectedKeys + inFlight.size()) << "a batch landed in part, or saves never made exist";
+      for (const std::string& key : inFlight) ASSERT_EQ(store.get(key), lastAck + 1) << key;
+      expectedKeys += inFlight.size();
       ++unacknowledgedKept;
+      next = lastAck + 2;
     } else {
-      ASSERT_EQ(all.size(), static_cast<size_t>(lastAck) + 1) << "the store holds saves never made";
+      ASSERT_EQ(all.size(), expectedKeys) << "the store holds saves never made";
+      next = lastAck + 1;
     }
-    next = lastAck + 1;
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("crash test: %d kills, %d saves acknowledged, %ld acknowledged saves checked after reopening, "
+  std::printf("crash test%s: %d kills, %d saves acknowledged, %ld acknowledged saves checked after reopening, "
               "%d in-flight saves found committed, %.1f s (seed %u)\n",
-              kills, next, checked, unacknowledgedKept, seconds, seed);
-  RecordProperty("kills", kills);
-  RecordProperty("saves_acknowledged", next);
+              batches ? " (batches)" : "", kills, next, checked, unacknowledgedKept, seconds, seed);
+  ::testing::Test::RecordProperty("kills", kills);
+  ::testing::Test::RecordProperty("saves_acknowledged", next);
   EXPECT_GT(next, kills) << "too few saves between kills for the test to mean much";
+}
+
+TEST(SqlitePrefsStoreCrash, EveryAcknowledgedSaveSurvivesAKill) { KillAndCheck(EnvInt("ER_CRASH_KILLS", 1000), false); }
+
+TEST(SqlitePrefsStoreCrash, EveryAcknowledgedBatchSurvivesAKillWhole) {
+  KillAndCheck(EnvInt("ER_CRASH_BATCH_KILLS", 400), true);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct Scenario {
   std::string name;
   std::map<std::string, int> before;  // empty: no file yet
   std::vector<Op> ops;
+  bool oneBatch = false;  // the ops are one tap's saves, committed together
 };
 
 std::map<std::string, int> GameInProgress() {
@@ -52,6 +53,15 @@ const Scenario kScenarios[] = {
      GameInProgress(),
      {Set("getJougi", 1), Set("hasJougi", 1), Set("hasHouki", 0), Set("useHouki", 1), Set("resetAircon", 1)}},
     {"NewGame", GameInProgress(), {kDeleteAll, Set("isInitializeOnce", 1), Set("isGoingOnGame", 1), Set("isFirstGame", 1)}},
+    // As the game makes them now: one frame's saves in one batch, which must land whole or not at all.
+    {"UseAndGetInOneTap",
+     GameInProgress(),
+     {Set("useHouki", 1), Set("getJougi", 1), Set("hasJougi", 1), Set("hasHouki", 0)},
+     true},
+    {"NewGameInOneTap",
+     GameInProgress(),
+     {kDeleteAll, Set("isInitializeOnce", 1), Set("isGoingOnGame", 1), Set("isFirstGame", 1)},
+     true},
 };
 
 // How the faults strike during the sequence. Every plan but the power cuts runs twice: with the files as
@@ -134,11 +144,16 @@ Outcome RunOnce(const StoreKind& kind, const Scenario& sc, const Plan& plan, boo
   bool setAside = false;
   {
     auto store = kind.open(path, true);
+    if (sc.oneBatch) store->beginBatch();
     for (size_t i = 0; i < sc.ops.size(); ++i) {
       afterStrike[i] = vfs.triggered();
       const Op& op = sc.ops[i];
       acked[i] = op.kind == Op::kSet ? store->set(op.key, op.value) : store->deleteAll();
       duringStrike[i] = !afterStrike[i] && vfs.triggered();
+    }
+    if (sc.oneBatch) {
+      const bool landed = store->endBatch();
+      acked.assign(sc.ops.size(), landed);
     }
     setAside = kind.setAside(*store);
   }
@@ -191,6 +206,16 @@ Outcome RunOnce(const StoreKind& kind, const Scenario& sc, const Plan& plan, boo
     for (auto& a : allowed) fine = fine || a == got;
     if (!fine)
       out.findings.push_back(where() + k + " is " + Show(got) + ", but its last acknowledged value is " + Show(sure));
+  }
+
+  // One tap's batch is all or nothing: the store holds the state before it or the state after it.
+  if (sc.oneBatch) {
+    std::map<std::string, int> after = sc.before;
+    for (const Op& op : sc.ops) {
+      if (op.kind == Op::kDeleteAll) after.clear();
+      else after[op.key] = op.value;
+    }
+    if (held != sc.before && held != after) out.findings.push_back(where() + "holds part of one tap's batch");
   }
 
   // An acknowledged step that a cut could undo is checked above (the cut variant); a passing fault must
@@ -345,9 +370,16 @@ struct Regression {
 
 const auto kNothingSurvives = [](const std::string&, long long) { return false; };
 
+// A game whose rows span several pages, so the integrity check reads pages that reading the version does not.
+std::map<std::string, int> LongGame() {
+  std::map<std::string, int> m = GameInProgress();
+  for (int i = 1; i <= 400; ++i) m["isShowA" + std::to_string(i) + "_1_with_a_long_key_" + std::string(40, 'x')] = 1;
+  return m;
+}
+
 const Regression kRegressions[] = {
     // The integrity check lists a page it could not read like damage; the file was set aside for it.
-    {"ReadErrorInTheIntegrityCheckKeepsTheFile", GameInProgress(), {Set("getJougi", 1)}, test::IoCall::Read,
+    {"ReadErrorInTheIntegrityCheckKeepsTheFile", LongGame(), {Set("getJougi", 1)}, test::IoCall::Read,
      "prefs.db", 4, FaultKind::IoError, nullptr},
     // A refused open was taken for a bad file.
     {"RefusedOpenKeepsTheFile", GameInProgress(), {Set("getJougi", 1)}, test::IoCall::Open, "prefs.db", 1,
@@ -357,7 +389,7 @@ const Regression kRegressions[] = {
      test::IoCall::FileSize, "prefs.db", 1, FaultKind::IoError, nullptr},
     // The journal of a new file's first write came back after a cut and rolled the file back to nothing.
     {"NewFileKeepsItsSavesThroughACut", {}, {Set("isInitializeOnce", 1), Set("isGoingOnGame", 1)},
-     test::IoCall::Sync, "prefs.db", 2, FaultKind::PowerCut, kNothingSurvives},
+     test::IoCall::Sync, "prefs.db", 3, FaultKind::PowerCut, kNothingSurvives},
     // A torn first page beside the journal that undoes it was rejected before SQLite could play it back.
     {"TornFirstPageOfANewFileIsUndone", {}, {}, test::IoCall::Sync, "prefs.db", 1, FaultKind::PowerCut,
      [](const std::string& file, long long offset) { return !(file.ends_with("prefs.db") && offset == 0); }},

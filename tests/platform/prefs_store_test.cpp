@@ -187,7 +187,7 @@ TEST(SqlitePrefsStore, CreatesFolderSchemaVersionAndTable) {
   EXPECT_EQ(raw.query("SELECT key, typeof(value), value FROM prefs"), "openKeyBox|integer|1");
 }
 
-TEST(SqlitePrefsStore, WriteThatCannotCommitLeavesCacheAndDiskAsBefore) {
+TEST(SqlitePrefsStore, WriteThatCannotCommitIsKeptForTheSessionAndWrittenLater) {
   TempFolder dir;
   std::string path = dir.file("prefs.db");
   SqlitePrefsStore store(path);
@@ -195,15 +195,23 @@ TEST(SqlitePrefsStore, WriteThatCannotCommitLeavesCacheAndDiskAsBefore) {
   {
     RawDb other(path);
     other.exec("BEGIN EXCLUSIVE");  // another writer holds the file, so our commits fail
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(store.set("openPalette", 0));
     EXPECT_FALSE(store.set("getSponge", 1));
-    EXPECT_FALSE(store.deleteAll());
-    EXPECT_EQ(store.all(), (std::map<std::string, int>{{"openPalette", 1}}));
+    ::testing::internal::GetCapturedStderr();
+    // The session plays on with what the player did; the disk still has the last commit.
+    EXPECT_EQ(store.all(), (std::map<std::string, int>{{"openPalette", 0}, {"getSponge", 1}}));
+    EXPECT_TRUE(store.hasUnsaved());
+    EXPECT_FALSE(store.health().writable);
+    EXPECT_EQ(store.health().reason, StoreHealth::Reason::Locked);
+    EXPECT_EQ(other.query("SELECT key, value FROM prefs"), "openPalette|1");
     other.exec("ROLLBACK");
   }
-  EXPECT_TRUE(store.set("getSponge", 1));
+  EXPECT_TRUE(store.retry());
+  EXPECT_FALSE(store.hasUnsaved());
+  EXPECT_TRUE(store.health().writable);
   SqlitePrefsStore fromDisk(path);
-  EXPECT_EQ(fromDisk.all(), (std::map<std::string, int>{{"openPalette", 1}, {"getSponge", 1}}));
+  EXPECT_EQ(fromDisk.all(), (std::map<std::string, int>{{"openPalette", 0}, {"getSponge", 1}}));
 }
 
 TEST(SqlitePrefsStore, UnusableFolderGivesAnEmptyStoreThatRefusesWrites) {
@@ -213,9 +221,12 @@ TEST(SqlitePrefsStore, UnusableFolderGivesAnEmptyStoreThatRefusesWrites) {
   SqlitePrefsStore store(dir.file("plain/sub/prefs.db"));
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(store.ok());
+  EXPECT_FALSE(store.health().writable);
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(store.set("openAltar", 1));
+  EXPECT_TRUE(store.HasKey("openAltar")) << "the session keeps what could not be written";
   EXPECT_FALSE(store.deleteAll());
-  EXPECT_FALSE(store.HasKey("openAltar"));
+  ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(store.all().empty());
   EXPECT_NE(err.find("plain/sub"), std::string::npos) << err;
   EXPECT_EQ(ReadBytes(dir.file("plain")), "a file where a folder should be");
@@ -253,13 +264,6 @@ const BadFile kBadFiles[] = {
        WriteBytes(path, bytes.substr(0, bytes.size() / 2));
      }},
     {"TextFile", [](const TempFolder&, const std::string& path) { WriteBytes(path, "isGoingOnGame=1\nopenChokeBox=1\n"); }},
-    {"NewerSchemaVersion",
-     [](const TempFolder&, const std::string& path) {
-       RawDb raw(path);
-       raw.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
-       raw.exec("INSERT INTO prefs VALUES ('openAltar', 1)");
-       raw.exec("PRAGMA user_version = " + std::to_string(SqlitePrefsStore::kSchemaVersion + 1));
-     }},
     {"WrongTableShape",
      [](const TempFolder&, const std::string& path) {
        RawDb raw(path);

@@ -115,4 +115,28 @@ TEST(SimulatorTest, PrefsPreparesTheSavedGameThatTheStageStartsFrom) {
   EXPECT_NE(bad.out.find("whole number"), std::string::npos) << bad.out;
 }
 
+TEST(SimulatorTest, WaitAndFramesRefuseWhatIsNotAPlainAmountWithTheLine) {
+  struct Case {
+    const char* line;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"wait 0.5", true},     {"wait 0", true},      {"frames 3", true},        {"frames 0", true},
+      {"wait 5x", false},     {"wait -1", false},    {"wait nan", false},       {"wait inf", false},
+      {"wait 1e300", false},  {"wait 3601", false},  {"wait ", false},          {"frames -1", false},
+      {"frames 2.5", false},  {"frames 1e3", false}, {"frames 99999999999999999999", false},
+      {"frames 216001", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SimRun r = sim(std::string("start Stage1Scene\n") + c.line + "\nframes 1\nexpect view 1_1\n");
+    if (c.ok) {
+      EXPECT_EQ(r.code, 0) << r.out;
+    } else {
+      EXPECT_NE(r.code, 0);
+      EXPECT_NE(r.out.find("line 2:"), std::string::npos) << r.out;
+    }
+  }
+}
+
 }  // namespace

@@ -55,6 +55,38 @@ def loading_ui():
     ]}
 
 
+INK = [0.227, 0.141, 0.094, 1]  # the dialogs' ink, as in scene_words
+
+
+def game_notice():
+    """The notice panel kept for the whole run: a dimmed cover that takes every click, a dialog with the words
+    (from the text table "GameNotice", filled in when shown) and its answers: OK, back to the title, yes and no."""
+    def answer(name, pos, size, art, call, words=False):
+        o = {"name": "Notice" + name, "active": False, "position": pos, "size": size, "image": art,
+             "button": {"onClick": [{"call": f"GameNotice.{call}", "object": "GameNotice"}]}}
+        if words:
+            o["children"] = [{"name": f"Notice{name}Words", "position": [0, 4], "size": [size[0] - 60, size[1] - 30],
+                              "fadeWithParent": True, "label": {"text": "", "size": 44, "color": INK}}]
+        return o
+
+    dialog = {"name": "NoticeDialog", "position": [0, 40], "size": [940, 900], "image": "art/ui/panel_small.svg", "children": [
+        {"name": "NoticeMessage", "position": [0, 90], "size": [820, 560],
+         "label": {"text": "", "size": 38, "color": INK}},
+        answer("OkButton", [0, -300], [440, 130], "art/ui/button_text.svg", "TapOk", words=True),
+        answer("TitleButton", [0, -300], [560, 130], "art/ui/button_text.svg", "TapTitle", words=True),
+        answer("YesButton", [-190, -300], [320, 124], "art/ui/button_yes.svg", "TapYes"),
+        answer("NoButton", [190, -300], [320, 124], "art/ui/button_no.svg", "TapNo"),
+    ]}
+    panel = {"name": "NoticePanel", "active": False, "size": [1080, 1920],
+             "image": {"file": "", "color": [0.08, 0.05, 0.03, 0.6]}, "button": {"onClick": []},
+             "children": [dialog]}
+    base = "GameNotice/NoticePanel/NoticeDialog/"
+    return {"name": "GameNotice", "components": [{
+        "type": "GameNotice", "Panel": "GameNotice/NoticePanel", "Message": base + "NoticeMessage",
+        "OkButton": base + "NoticeOkButton", "TitleButton": base + "NoticeTitleButton",
+        "YesButton": base + "NoticeYesButton", "NoButton": base + "NoticeNoButton"}], "children": [panel]}
+
+
 def kept_objects(data_dir):
     """The objects the first scene that holds them keeps for the whole run (later copies remove themselves)."""
     bgm = "sound/BackGroundMusic.ogg"
@@ -67,4 +99,5 @@ def kept_objects(data_dir):
              **({"BackGroundMusic": bgm} if os.path.exists(os.path.join(data_dir, bgm)) else {})}]},
         {"name": "ShowBannerAds", "components": [{"type": "ShowBannerAds"}]},
         {"name": "ShotScreen", "components": [{"type": "ShotScreen"}]},
+        game_notice(),
     ]

@@ -20,7 +20,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 from scene_kit import Art, Lists, Node, check_unique  # noqa: E402
-from scene_parts import clip_fields  # noqa: E402
+from scene_parts import clip_fields, game_notice  # noqa: E402
 from stage_items import Items  # noqa: E402
 from stage_locks import Locks  # noqa: E402
 from stage_panels import Panels  # noqa: E402
@@ -82,7 +82,17 @@ def kept_objects(data_dir):
             n = Node(name)
             n.comp(name)
             kept.append(n)
+    kept.append(node_from_json(game_notice()))
     return kept
+
+
+def node_from_json(o):
+    """A Node for an object written as plain JSON (paths in its fields stay as they are written)."""
+    n = Node(o["name"], **{k: v for k, v in o.items() if k not in ("name", "components", "children")})
+    n.components = list(o.get("components", []))
+    for c in o.get("children", []):
+        n.add(node_from_json(c))
+    return n
 
 
 def build(data_dir):
