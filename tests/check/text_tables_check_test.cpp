@@ -53,7 +53,12 @@ TEST_F(TextTablesCheck, TheGamesOwnTablesAreCheckedAsCompiled) {
   check::CheckTextTables(TextTable::CatalogueFolder(data), r, data + "/text");
   EXPECT_TRUE(r.clean()) << r.text();
   ASSERT_EQ(r.notes().size(), 1u);
-  EXPECT_NE(r.notes().front().find("4 languages, 6 tables"), std::string::npos) << r.notes().front();
+  // Every table the translators write (one PO file each in English) is checked as compiled.
+  int tables = 0;
+  for (const auto& f : std::filesystem::directory_iterator(data + "/text/en")) tables += f.path().extension() == ".po";
+  EXPECT_GE(tables, 5);
+  EXPECT_NE(r.notes().front().find("4 languages, " + std::to_string(tables) + " tables"), std::string::npos)
+      << r.notes().front();
 }
 
 TEST_F(TextTablesCheck, SceneDataMustNameTablesAndRemarksThatExist) {
