@@ -170,6 +170,7 @@ int WindowScript::run(const std::vector<std::string>& lines) {
         default: o = Outcome::Error; break;
       }
       // What the command did is shown before the next line runs.
+      app_.sceneChangedOutside();
       app_.frame(false, 0);
     }
     if (o == Outcome::Failed) {

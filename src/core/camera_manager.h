@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/view_graph.h"
 #include "platform/component.h"
@@ -40,7 +41,11 @@ class CameraManager : public Component {
 
  private:
   void Move(const std::optional<std::string> MoveNames::*dir);
+  // Tells the window which views the player can reach next, so their pictures are ready on arrival.
+  void PrepareNeighbours();
   std::map<std::string, CameraPositionInfo> _CameraPositionInfoes;
+  // Per view: the views one tap away (the edge cursors and the hot spots shown in it); built on first need.
+  std::map<std::string, std::vector<std::string>> _neighbours;
 };
 
 }  // namespace er

@@ -44,8 +44,10 @@ void Painter::picture(const DrawItem& it, const PixelRect& px, Color tint) {
   }
   if (!o.image || shown.a <= 0) return;
   if (o.image->file.empty()) return fill(px, shown);
-  const CachedTexture* t = cache_.image(o.image->file, int(std::lround(px.w)), int(std::lround(px.h)), o);
-  if (!t) return placeholder(px);
+  bool pending = false;
+  const CachedTexture* t = cache_.image(o.image->file, int(std::lround(px.w)), int(std::lround(px.h)), o, &pending);
+  // A picture still being read is left out of this frame; the frame it arrives in is drawn again.
+  if (!t) return pending ? void() : placeholder(px);
   SDL_SetTextureColorMod(t->texture, byte(shown.r), byte(shown.g), byte(shown.b));
   SDL_SetTextureAlphaMod(t->texture, byte(shown.a));
   const SDL_FRect f = frect(px);

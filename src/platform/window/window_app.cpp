@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -56,8 +57,10 @@ WindowApp::~WindowApp() {
   e.setAudio(std::make_unique<SilentAudio>());
   SetVideoBackend(nullptr);
   SetDeviceServices(nullptr);
+  if (Ahead() == this) SetArtAhead(nullptr);
   painter_.reset();
   cache_.reset();
+  worker_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (ttf_) TTF_Quit();
@@ -99,6 +102,14 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
   ttf_ = TTF_Init() == 0;
   if (!ttf_) LogWindowProblem(std::string("SDL_ttf cannot start: ") + TTF_GetError());
   cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, ttf_ ? FindGameFont(opts.language) : std::nullopt);
+  // Pictures are read on a worker thread; the browser build has none and reads them on the main loop in slices.
+#ifdef __EMSCRIPTEN__
+  worker_ = std::make_unique<PictureWorker>(false);
+#else
+  worker_ = std::make_unique<PictureWorker>(true);
+#endif
+  cache_->useWorker(worker_.get());
+  SetArtAhead(this);
   auto video = std::make_unique<WindowVideo>(renderer_, opts.dataDir);
   video_ = video.get();
   SetVideoBackend(std::move(video));
@@ -215,15 +226,34 @@ void WindowApp::handle(const SDL_Event& e) {
   }
 }
 
+void WindowApp::buildList() {
+  auto& engine = Engine::get();
+  list_ = DrawList::Build({engine.sceneRoot(), engine.keepRoot()});
+  router_.validate(list_);
+  ++builds_;
+  stale_ = false;
+}
+
+void WindowApp::soonAt(SceneObject& root, Vec3 localPosition) {
+  // The objects that will be on screen once the root stands there: those now on the screen moved back by as much.
+  const Vec3 d{localPosition.x - root.localPosition.x, localPosition.y - root.localPosition.y, 0};
+  SceneRect screen = ScreenLayout::screen();
+  screen.cx -= d.x;
+  screen.cy -= d.y;
+  const DrawList soon = DrawList::Build({&root}, screen);
+  for (const DrawItem& it : soon.items()) {
+    if (!it.obj->image || it.obj->image->file.empty()) continue;
+    const PixelRect px = layout_.toPixels(SceneRect{it.rect.cx + d.x, it.rect.cy + d.y, it.rect.w, it.rect.h});
+    cache_->prefetch(it.obj->image->file, int(std::lround(px.w)), int(std::lround(px.h)), *it.obj);
+  }
+}
+
 void WindowApp::frame(bool step, double seconds) {
   auto& engine = Engine::get();
-  auto build = [&] {
-    std::vector<SceneObject*> roots{engine.sceneRoot(), engine.keepRoot()};
-    list_ = DrawList::Build(roots);
-    router_.validate(list_);
-  };
-  // The list is rebuilt before events: objects may have gone since the last frame.
-  build();
+  // Pictures read since the last frame become textures here, on the main loop; the frame shows them.
+  if (cache_->pump() > 0) force_ = true;
+  // Events are routed over what is on screen: the list of the last frame, unless the scene changed since.
+  if (stale_) buildList();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
   if (step) {
@@ -231,7 +261,7 @@ void WindowApp::frame(bool step, double seconds) {
     engine.step();
   }
   const bool videoChanged = video_->advance(step ? seconds : 0);
-  build();
+  buildList();
   cache_->beginFrame(engine.frameCount());
   PointerLooks looks{router_.pressed(), router_.focusedField(), composition_,
                      router_.focusedField() && (SDL_GetTicks() / 500) % 2 == 0};
@@ -239,8 +269,12 @@ void WindowApp::frame(bool step, double seconds) {
   std::uint64_t sig = list_.signature();
   sig ^= reinterpret_cast<std::uintptr_t>(looks.pressed) * 31 + reinterpret_cast<std::uintptr_t>(looks.focusedField) * 17 +
          std::hash<std::string>{}(looks.composition) + (looks.caretOn ? 7 : 0);
-  if (force_ || videoChanged || sig != lastSignature_ || !shotRequests_.empty()) {
+  if (force_ || videoChanged || sig != lastSignature_ || !shotRequests_.empty() || !firstFrameTicks_) {
     painter_->draw(list_, layout_, looks);
+    // A screenshot, and the very first frame, show every picture: what is still being read is waited for.
+    if ((!shotRequests_.empty() || !firstFrameTicks_) && cache_->missing() > 0 && cache_->finishAsked() > 0)
+      painter_->draw(list_, layout_, looks);
+    missing_ = cache_->missing();
     for (const std::string& path : shotRequests_) {
       std::string why;
       if (!saveScreenshot(path, why)) LogWindowProblem("screenshot " + path + " cannot be saved: " + why);

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/art_ahead.h"
 #include "platform/window/draw_list.h"
 #include "platform/window/painter.h"
+#include "platform/window/picture_worker.h"
 #include "platform/window/pointer_router.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/texture_cache.h"
@@ -28,7 +30,7 @@ struct WindowOptions {
   std::set<std::string> addresses;  // the outside addresses the game may open
 };
 
-class WindowApp {
+class WindowApp : private ArtAhead {
  public:
   WindowApp() = default;
   ~WindowApp();
@@ -61,6 +63,12 @@ class WindowApp {
   void requestScreenshot(const std::string& file) { shotRequests_.push_back(file); }
   // The next frame is drawn even if nothing changed (measurements, a window uncovered).
   void forceRedraw() { force_ = true; }
+  // The scene was changed between frames (a script's command): the next frame's events see it as it is now.
+  void sceneChangedOutside() { stale_ = true; }
+  // Pictures of the last drawn frame that were still being read when it was drawn.
+  std::size_t picturesMissing() const { return missing_; }
+  // How many draw lists have been built (each frame builds one, and one more after an outside change).
+  std::uint64_t listBuilds() const { return builds_; }
 
  private:
   void handle(const SDL_Event& e);
@@ -69,11 +77,14 @@ class WindowApp {
   void focus(SceneObject* field);
   void pushMouse(Uint32 type, Vec2 scenePoint);
   void toggleFullscreen();
+  void buildList();
+  void soonAt(SceneObject& root, Vec3 localPosition) override;
 
   WindowOptions opts_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   ScreenLayout layout_;
+  std::unique_ptr<PictureWorker> worker_;
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<Painter> painter_;
   WindowVideo* video_ = nullptr;  // owned by the engine's video slot
@@ -81,8 +92,9 @@ class WindowApp {
   DrawList list_;
   std::string composition_;
   std::optional<SDL_FingerID> finger_;
-  bool mouseDown_ = false, quit_ = false, force_ = true, ttf_ = false, img_ = false;
-  std::uint64_t lastSignature_ = 0, drawn_ = 0, firstFrameTicks_ = 0;
+  bool mouseDown_ = false, quit_ = false, force_ = true, ttf_ = false, img_ = false, stale_ = true;
+  std::uint64_t lastSignature_ = 0, drawn_ = 0, firstFrameTicks_ = 0, builds_ = 0;
+  std::size_t missing_ = 0;
   std::vector<std::string> shotRequests_;
 };
 
