@@ -57,9 +57,7 @@ bool CameraManager::ShowView(const std::string& positionName, const std::string&
   return true;
 }
 
-void CameraManager::PrepareNeighbours() {
-  ArtAhead* ahead = Ahead();
-  if (!ahead || !ParentPanel) return;
+const std::vector<std::string>& CameraManager::Neighbours(const std::string& positionName) {
   if (_neighbours.empty()) {
     for (const auto& [name, info] : _CameraPositionInfoes)
       for (const auto* m : {&info.moves.Left, &info.moves.Right, &info.moves.Under, &info.moves.Up})
@@ -70,9 +68,15 @@ void CameraManager::PrepareNeighbours() {
           _neighbours[hotSpot->EnableCameraPositionName.value].push_back(hotSpot->MovePositionName.value);
     });
   }
-  auto next = _neighbours.find(CurrentPositionName);
-  if (next == _neighbours.end()) return;
-  for (const std::string& view : next->second)
+  static const std::vector<std::string> none;
+  auto it = _neighbours.find(positionName);
+  return it == _neighbours.end() ? none : it->second;
+}
+
+void CameraManager::PrepareNeighbours() {
+  ArtAhead* ahead = Ahead();
+  if (!ahead || !ParentPanel) return;
+  for (const std::string& view : Neighbours(CurrentPositionName))
     if (auto it = _CameraPositionInfoes.find(view); it != _CameraPositionInfoes.end())
       ahead->soonAt(*ParentPanel, it->second.Position);
 }

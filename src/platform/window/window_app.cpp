@@ -282,6 +282,9 @@ void WindowApp::frame(bool step, double seconds) {
     shotRequests_.clear();
     SDL_RenderPresent(renderer_);
     if (!firstFrameTicks_) firstFrameTicks_ = SDL_GetTicks64();
+    const Shown shown{std::chrono::steady_clock::now(), engine.frameCount()};
+    if (!firstShown_) firstShown_ = shown;
+    if (!firstComplete_ && engine.frameCount() > 0 && missing_ == 0) firstComplete_ = shown;
     ++drawn_;
     force_ = false;
     lastSignature_ = sig;
@@ -347,10 +350,11 @@ void WindowApp::pointerDrag(Vec2 from, Vec2 to, int steps) {
   pushMouse(SDL_MOUSEBUTTONUP, to);
 }
 
-void WindowApp::run() {
+void WindowApp::run(double seconds) {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  while (!quit_) {
+  const Uint64 end = seconds > 0 ? last + Uint64(seconds * double(freq)) : 0;
+  while (!quit_ && (!end || SDL_GetPerformanceCounter() < end)) {
     const Uint64 start = SDL_GetPerformanceCounter();
     // Real time drives the game; a stall (a dragged window, a slow disk) counts as a tenth of a second at most.
     const double dt = std::clamp(double(start - last) / double(freq), 0.0, 0.1);

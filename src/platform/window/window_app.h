@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -41,8 +42,8 @@ class WindowApp : private ArtAhead {
   bool open(const WindowOptions& opts, std::string& why);
   // One frame: events, an engine step when `step`, the videos, drawing when anything changed.
   void frame(bool step, double seconds);
-  // Plays until the window is closed: real time, at most 60 frames a second.
-  void run();
+  // Plays until the window is closed (or for `seconds` when given): real time, at most 60 frames a second.
+  void run(double seconds = 0);
   bool quitRequested() const { return quit_; }
 
   // Saves the game area as it is now to a PNG file; false (with the reason) when it cannot.
@@ -60,6 +61,14 @@ class WindowApp : private ArtAhead {
   std::uint64_t framesDrawn() const { return drawn_; }
   // When the first frame was shown, in SDL ticks (milliseconds since SDL started).
   std::uint64_t firstFrameTicks() const { return firstFrameTicks_; }
+  // A shown frame: when (on the monotonic clock) and at which game frame.
+  struct Shown {
+    std::chrono::steady_clock::time_point at;
+    std::uint64_t gameFrame = 0;
+  };
+  // The first frame shown, and the first that had the game running with every picture it draws.
+  const std::optional<Shown>& firstShown() const { return firstShown_; }
+  const std::optional<Shown>& firstComplete() const { return firstComplete_; }
   void requestScreenshot(const std::string& file) { shotRequests_.push_back(file); }
   // The next frame is drawn even if nothing changed (measurements, a window uncovered).
   void forceRedraw() { force_ = true; }
@@ -95,6 +104,7 @@ class WindowApp : private ArtAhead {
   bool mouseDown_ = false, quit_ = false, force_ = true, ttf_ = false, img_ = false, stale_ = true;
   std::uint64_t lastSignature_ = 0, drawn_ = 0, firstFrameTicks_ = 0, builds_ = 0;
   std::size_t missing_ = 0;
+  std::optional<Shown> firstShown_, firstComplete_;
   std::vector<std::string> shotRequests_;
 };
 
