@@ -200,12 +200,14 @@ WindowScript::Outcome WindowScript::windowCommand(const std::vector<std::string>
     }
     const long n = long(v);
     const double before = ProcessCpuSeconds();
+    const std::uint64_t drawnBefore = app_.framesDrawn();
     for (long i = 0; i < n && !app_.quitRequested(); ++i) {
       if (redraw) app_.forceRedraw();
       pacedFrame();
     }
     idleCpuMs_ = (ProcessCpuSeconds() - before) * 1000 / double(n);
-    std::printf("idle%s: %.3f ms CPU per frame over %ld frames\n", redraw ? " redrawn" : "", idleCpuMs_, n);
+    std::printf("idle%s: %.3f ms CPU per frame over %ld frames, %llu drawn\n", redraw ? " redrawn" : "", idleCpuMs_, n,
+                static_cast<unsigned long long>(app_.framesDrawn() - drawnBefore));
     std::fflush(stdout);
     return Outcome::Ok;
   }

@@ -1,6 +1,10 @@
 // Drawing and texture caching on SDL's software renderer into a plain surface (no display needed):
-// slider bars, the pressed and disabled looks, texture eviction by budget and idleness, one report per bad file.
+// slider bars, the pressed and disabled looks, texture eviction by budget and idleness, one report per bad file,
+// and pictures read by the worker.
 #include <SDL.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/window/painter.h"
 #include "support/game_test.h"
@@ -29,6 +33,13 @@ class PainterTest : public testing::GameTest {
   void Draw(const PointerLooks& looks = {}) {
     Painter p(renderer_, *cache_, nullptr);
     p.draw(DrawList::Build({engine().sceneRoot()}), layout_, looks);
+  }
+  // The window's log lines that name the file.
+  std::vector<std::string> LogsNaming(const std::string& file) const {
+    std::vector<std::string> out;
+    for (auto& l : TraceTexts("log"))
+      if (l.find(file) != std::string::npos) out.push_back(l);
+    return out;
   }
   Rgb At(Vec2 scene) {
     const Vec2 px = layout_.toPixels(scene);
@@ -120,12 +131,7 @@ TEST_F(PainterTest, TexturesGoWhenIdleOrOverBudgetAndABadFileIsReportedOnce) {
   EXPECT_EQ(At({-300, 0}), (Rgb{200, 60, 50}));
   EXPECT_EQ(At({0, 0}), (Rgb{40, 80, 180}));
   EXPECT_EQ(At({360, 20}), (Rgb{217, 26, 191})) << "placeholder";
-  auto badFileLogs = [&] {
-    std::vector<std::string> out;
-    for (auto& l : TraceTexts("log"))
-      if (l.find("broken.png") != std::string::npos) out.push_back(l);
-    return out;
-  };
+  auto badFileLogs = [&] { return LogsNaming("broken.png"); };
   const auto logs = badFileLogs();
   ASSERT_EQ(logs.size(), 1u) << "one line for the file, whichever objects show it";
   EXPECT_NE(logs[0].find("'art/broken.png' of object 'Bad'"), std::string::npos) << logs[0];
@@ -146,6 +152,48 @@ TEST_F(PainterTest, TexturesGoWhenIdleOrOverBudgetAndABadFileIsReportedOnce) {
   frameDrawn();
   EXPECT_EQ(cache_->bytes(), 64u * 64u * 4u);
   EXPECT_EQ(badFileLogs().size(), 1u) << "the bad file is not tried again";
+}
+
+}  // namespace
+}  // namespace er
+
+namespace er {
+namespace {
+
+// With the worker, a picture not read yet is left out (no placeholder) and drawn in the frame after it arrives;
+// a broken one gets its placeholder and one report once its answer is in; a picture asked for ahead is there
+// at its first draw.
+TEST_F(PainterTest, WithTheWorkerAPictureIsDrawnOnceItHasArrived) {
+  PictureWorker worker;
+  cache_->useWorker(&worker);
+  LoadSceneText(R"({"objects": [
+    {"name": "Red", "position": [-300, 0], "size": [200, 200], "image": "art/red_wall.png"},
+    {"name": "Bad", "position": [300, 0], "size": [200, 200], "image": "art/broken.png"},
+    {"name": "Later", "position": [0, 400], "size": [200, 200], "image": "art/blue_wall.svg", "active": false}]})");
+  Draw();
+  EXPECT_EQ(At({-300, 0}), (Rgb{0, 0, 0})) << "not there yet: nothing drawn, not the placeholder";
+  EXPECT_EQ(At({360, 20}), (Rgb{0, 0, 0}));
+  EXPECT_EQ(cache_->missing(), 2u);
+  auto badFileLogs = [&] { return LogsNaming("broken.png"); };
+  EXPECT_TRUE(badFileLogs().empty()) << "a failure is known only when its answer is in";
+
+  // Ahead of its showing, at the size it will be drawn.
+  const PixelRect later = layout_.toPixels(SceneRect{0, 400, 200, 200});
+  cache_->prefetch("art/blue_wall.svg", int(later.w), int(later.h), *Find("Later"));
+  EXPECT_GE(cache_->finishAsked(), 2) << "the two drawn are waited for";
+  EXPECT_EQ(cache_->missing(), 0u);
+  for (int i = 0; i < 400 && worker.pendingCount() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  cache_->pump();
+  Find("Later")->SetActive(true);
+  cache_->beginFrame(2);
+  Draw();
+  EXPECT_EQ(cache_->missing(), 0u) << "the picture asked for ahead is there at its first draw";
+  EXPECT_EQ(At({-300, 0}), (Rgb{200, 60, 50}));
+  EXPECT_EQ(At({0, 400}), (Rgb{40, 80, 180}));
+  EXPECT_EQ(At({360, 20}), (Rgb{217, 26, 191})) << "placeholder";
+  const auto logs = badFileLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("'art/broken.png' of object 'Bad'"), std::string::npos) << logs[0];
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ def game_font():
     return font
 
 
-def row(name, game, bare, unit, ratios, goal):
+def row(name, game, bare, ratios, unit, goal):
     print(f"{name}: {statistics.median(game):.1f} {unit} against the bare program's {statistics.median(bare):.1f} "
           f"{unit}: {statistics.median(ratios):.2f} x (runs: {', '.join(f'{r:.2f}' for r in ratios)}; goal <= {goal} x)")
 

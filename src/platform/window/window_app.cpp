@@ -284,7 +284,10 @@ void WindowApp::frame(bool step, double seconds) {
     if (!firstFrameTicks_) firstFrameTicks_ = SDL_GetTicks64();
     const Shown shown{std::chrono::steady_clock::now(), engine.frameCount()};
     if (!firstShown_) firstShown_ = shown;
-    if (!firstComplete_ && engine.frameCount() > 0 && missing_ == 0) firstComplete_ = shown;
+    // Complete: the game has run its first frame, every picture is there, and so is the banner's strip.
+    if (!firstComplete_ && engine.frameCount() > 0 && missing_ == 0 &&
+        std::any_of(list_.items().begin(), list_.items().end(), [](const DrawItem& i) { return i.obj->name() == "AdBanner"; }))
+      firstComplete_ = shown;
     ++drawn_;
     force_ = false;
     lastSignature_ = sig;

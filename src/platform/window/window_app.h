@@ -66,7 +66,7 @@ class WindowApp : private ArtAhead {
     std::chrono::steady_clock::time_point at;
     std::uint64_t gameFrame = 0;
   };
-  // The first frame shown, and the first that had the game running with every picture it draws.
+  // The first frame shown, and the first that had the game running with every picture it draws and the banner.
   const std::optional<Shown>& firstShown() const { return firstShown_; }
   const std::optional<Shown>& firstComplete() const { return firstComplete_; }
   void requestScreenshot(const std::string& file) { shotRequests_.push_back(file); }
