@@ -158,22 +158,25 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     er::WindowApp app;
+    // A script starts its own scene unless one is named; a player starts at the title once there is one.
+    if (script.empty() && scene.empty())
+      scene = std::ifstream(sim.dataDir + "/scenes/TitleScene.json").good() ? "TitleScene" : "Stage1Scene";
+    auto startScene = [&] {
+      std::string msg;
+      if (scene.empty() || simulator.startScene(scene, msg)) return;
+      std::fprintf(stderr, "%s", msg.c_str());
+      rc = 2;
+    };
+    // A player's scene is loaded first, so the window reads its pictures while it opens; it starts in the
+    // first frame either way.
+    if (script.empty()) startScene();
     std::string why;
-    if (!app.open(win, why)) {
+    if (rc == 0 && !app.open(win, why)) {
       std::fprintf(stderr, "eightrooms: %s\n", why.c_str());
       if (traceFile) std::fclose(traceFile);
       return 3;
     }
-    // A script starts its own scene unless one is named; a player starts at the title once there is one.
-    if (script.empty() && scene.empty())
-      scene = std::ifstream(sim.dataDir + "/scenes/TitleScene.json").good() ? "TitleScene" : "Stage1Scene";
-    if (!scene.empty()) {
-      std::string msg;
-      if (!simulator.startScene(scene, msg)) {
-        std::fprintf(stderr, "%s", msg.c_str());
-        rc = 2;
-      }
-    }
+    if (!script.empty()) startScene();
     if (rc == 0) {
       if (script.empty()) {
         // The first frame a player sees is drawn after the first game frame, so the title is already complete.

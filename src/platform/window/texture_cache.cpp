@@ -115,7 +115,7 @@ void TextureCache::prefetch(const std::string& file, int pixelW, int pixelH, con
 }
 
 int TextureCache::pump() {
-  if (!worker_) return 0;
+  if (!worker_ || !renderer_) return 0;
   int arrived = 0;
   for (PictureResult& r : worker_->take()) {
     auto job = jobs_.find(r.key);

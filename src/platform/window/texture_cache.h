@@ -39,6 +39,8 @@ class TextureCache {
   // From now on pictures are read by the worker: image() asks for them and answers null (with `pending` set)
   // until they have arrived through pump(). Without a worker they are read when first drawn.
   void useWorker(PictureWorker* worker) { worker_ = worker; }
+  // A cache made before its renderer (pictures can be asked for meanwhile) gets it here.
+  void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
   // The picture of an object drawn at the given pixel size (vector pictures are rasterised to it);
   // null when the file is missing or broken, which is logged once naming the file and the object, or, with
@@ -47,7 +49,7 @@ class TextureCache {
                              bool* pending = nullptr);
   // Asks the worker for a picture that will soon be drawn at this size; nothing when it is known or asked for.
   void prefetch(const std::string& file, int pixelW, int pixelH, const SceneObject& obj);
-  // Turns the worker's finished pictures into textures (main loop); how many arrived.
+  // Turns the worker's finished pictures into textures (main loop, once there is a renderer); how many arrived.
   int pump();
   // Waits for every picture the frame's drawing asked for and is still missing, then pumps; how many arrived.
   int finishAsked();

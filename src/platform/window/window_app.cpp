@@ -91,17 +91,11 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
     why = std::string("no window: ") + SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    why = std::string("no renderer: ") + SDL_GetError();
-    return false;
-  }
   SDL_StopTextInput();  // typing is on only while an input field has the focus
   img_ = IMG_Init(IMG_INIT_PNG) != 0;
   ttf_ = TTF_Init() == 0;
   if (!ttf_) LogWindowProblem(std::string("SDL_ttf cannot start: ") + TTF_GetError());
-  cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, ttf_ ? FindGameFont(opts.language) : std::nullopt);
+  cache_ = std::make_unique<TextureCache>(nullptr, opts.dataDir, ttf_ ? FindGameFont(opts.language) : std::nullopt);
   // Pictures are read on a worker thread; the browser build has none and reads them on the main loop in slices.
 #ifdef __EMSCRIPTEN__
   worker_ = std::make_unique<PictureWorker>(false);
@@ -110,6 +104,18 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
 #endif
   cache_->useWorker(worker_.get());
   SetArtAhead(this);
+  // Making the renderer takes longest of all (a GL context): the first frame's pictures are read meanwhile.
+  int pw = w, ph = h;
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  layout_.resize(pw, ph);
+  readFirstFramePictures();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    why = std::string("no renderer: ") + SDL_GetError();
+    return false;
+  }
+  cache_->setRenderer(renderer_);
   auto video = std::make_unique<WindowVideo>(renderer_, opts.dataDir);
   video_ = video.get();
   SetVideoBackend(std::move(video));
@@ -234,18 +240,28 @@ void WindowApp::buildList() {
   stale_ = false;
 }
 
+void WindowApp::askAhead(const DrawList& list, Vec2 offset) {
+  for (const DrawItem& it : list.items()) {
+    if (!it.obj->image || it.obj->image->file.empty()) continue;
+    const PixelRect px = layout_.toPixels(SceneRect{it.rect.cx + offset.x, it.rect.cy + offset.y, it.rect.w, it.rect.h});
+    cache_->prefetch(it.obj->image->file, int(std::lround(px.w)), int(std::lround(px.h)), *it.obj);
+  }
+}
+
 void WindowApp::soonAt(SceneObject& root, Vec3 localPosition) {
   // The objects that will be on screen once the root stands there: those now on the screen moved back by as much.
-  const Vec3 d{localPosition.x - root.localPosition.x, localPosition.y - root.localPosition.y, 0};
+  const Vec2 d{localPosition.x - root.localPosition.x, localPosition.y - root.localPosition.y};
   SceneRect screen = ScreenLayout::screen();
   screen.cx -= d.x;
   screen.cy -= d.y;
-  const DrawList soon = DrawList::Build({&root}, screen);
-  for (const DrawItem& it : soon.items()) {
-    if (!it.obj->image || it.obj->image->file.empty()) continue;
-    const PixelRect px = layout_.toPixels(SceneRect{it.rect.cx + d.x, it.rect.cy + d.y, it.rect.w, it.rect.h});
-    cache_->prefetch(it.obj->image->file, int(std::lround(px.w)), int(std::lround(px.h)), *it.obj);
-  }
+  askAhead(DrawList::Build({&root}, screen), d);
+}
+
+void WindowApp::readFirstFramePictures() {
+  // The scene has not started yet, so what its start will show is not shown yet: every picture on the
+  // screen is asked for, shown or not.
+  auto& engine = Engine::get();
+  askAhead(DrawList::Build({engine.sceneRoot(), engine.keepRoot()}, ScreenLayout::screen(), true), {0, 0});
 }
 
 void WindowApp::frame(bool step, double seconds) {

@@ -38,7 +38,8 @@ class WindowApp : private ArtAhead {
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
 
-  // Opens the window and installs the window's sound, video and device services in the engine.
+  // Opens the window and installs the window's sound, video and device services in the engine. The pictures of
+  // a scene loaded before are read while the window's renderer is being made.
   bool open(const WindowOptions& opts, std::string& why);
   // One frame: events, an engine step when `step`, the videos, drawing when anything changed.
   void frame(bool step, double seconds);
@@ -88,6 +89,10 @@ class WindowApp : private ArtAhead {
   void toggleFullscreen();
   void buildList();
   void soonAt(SceneObject& root, Vec3 localPosition) override;
+  // Asks the worker for the pictures of the list, drawn moved by the offset (scene units).
+  void askAhead(const DrawList& list, Vec2 offset);
+  // The pictures the scene's first frame may show, asked for while the renderer is being made.
+  void readFirstFramePictures();
 
   WindowOptions opts_;
   SDL_Window* window_ = nullptr;
