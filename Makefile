@@ -53,8 +53,11 @@ EVENTS ?= 1000000
 random-play: build
 	@$(BUILD)/eightrooms-random --seed $(SEED) --events $(EVENTS)
 
+# Google Benchmark built optimised from Debian's source package (cached outside the clone), then every figure.
 bench: build
-	@$(BUILD)/eightrooms-bench
+	@prefix=$$(tools/bench-lib.sh); \
+	if [ -n "$$prefix" ]; then cmake -S . -B $(BUILD) -DER_BENCHMARK_PREFIX="$$prefix" > /dev/null; fi; \
+	cmake --build $(BUILD) -j $(JOBS) --target eightrooms-bench && $(BUILD)/eightrooms-bench
 
 clean:
 	rm -rf $(BUILD)
