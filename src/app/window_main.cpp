@@ -1,6 +1,9 @@
 // eightrooms: the game in a window, on the same scenes, game code and trace as the simulator.
 #include <SDL.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -78,6 +81,12 @@ std::set<std::string> addressesIn(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures pass through as buffers of megabytes, read on one thread and freed on another. glibc would raise its
+  // mmap threshold after the first such free and keep later ones in its heaps, where the two threads' arenas
+  // hold on to the memory; a fixed threshold sends them straight back to the system.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   er::SimOptions sim;
   sim.echoTrace = false;
   sim.store.clear();

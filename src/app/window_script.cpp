@@ -85,8 +85,9 @@ WindowScript::Outcome WindowScript::walkViews(long dwell, std::string& msg) {
   std::sort(firsts.begin(), firsts.end());
   const double median = firsts.empty() ? 0 : firsts[firsts.size() / 2];
   std::printf("first visits: %zu views; first frame median %.2f ms, max %.2f ms; frames over 16.7 ms: %d; "
-              "frames drawn with a picture missing: %d\n",
-              firsts.size(), median, firsts.empty() ? 0 : firsts.back(), dropped, unfinished);
+              "frames drawn with a picture missing: %d; pictures read: %zu, of them again: %zu\n",
+              firsts.size(), median, firsts.empty() ? 0 : firsts.back(), dropped, unfinished,
+              app_.textures().picturesRead(), app_.textures().picturesReadAgain());
   std::fflush(stdout);
   return Outcome::Ok;
 }

@@ -3,6 +3,7 @@
 // and pictures read by the worker.
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -182,8 +183,10 @@ TEST_F(PainterTest, WithTheWorkerAPictureIsDrawnOnceItHasArrived) {
   cache_->prefetch("art/blue_wall.svg", int(later.w), int(later.h), *Find("Later"));
   EXPECT_GE(cache_->finishAsked(), 2) << "the two drawn are waited for";
   EXPECT_EQ(cache_->missing(), 0u);
-  for (int i = 0; i < 400 && worker.pendingCount() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  cache_->pump();
+  for (int i = 0; i < 400 && worker.pendingCount() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    cache_->pump();
+  }
   Find("Later")->SetActive(true);
   cache_->beginFrame(2);
   Draw();
@@ -194,6 +197,66 @@ TEST_F(PainterTest, WithTheWorkerAPictureIsDrawnOnceItHasArrived) {
   const auto logs = badFileLogs();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("'art/broken.png' of object 'Bad'"), std::string::npos) << logs[0];
+}
+
+// An overlay as large as its box with a small drawing on it keeps only the drawing (and a clear pixel around it),
+// drawn where it lies in the whole picture.
+TEST_F(PainterTest, AnOverlaysTransparentBorderIsCutOffAndItsDrawingStaysInPlace) {
+  LoadSceneText(R"({"objects": [{"name": "Mark", "size": [800, 800], "image": "art/corner_mark.svg"}]})");
+  Draw();
+  // The mark covers 140..180 x 20..60 of 200 x 200 from the top left: scene x 160..320, y 320..160 on an
+  // 800 x 800 box (scene y grows upwards).
+  const Rgb green{40, 160, 80};
+  const std::pair<Vec2, Rgb> cases[] = {
+      {{240, 240}, green}, {{170, 310}, green}, {{310, 170}, green},  // inside, near its corners
+      {{140, 240}, {0, 0, 0}}, {{340, 240}, {0, 0, 0}}, {{240, 340}, {0, 0, 0}}, {{240, 140}, {0, 0, 0}},
+      {{-300, -300}, {0, 0, 0}}};
+  for (const auto& [at, want] : cases) EXPECT_EQ(At(at), want) << at.x << "," << at.y;
+  const std::size_t whole = std::size_t(208) * 208 * 4;  // the picture drawn at 200 x 200 pixels, in its bucket
+  EXPECT_LT(cache_->bytes() * 10, whole) << "a tenth of the whole at most: " << cache_->bytes();
+}
+
+TEST(PictureTrim, CutsTheClearBorderButNotAPictureThatFillsItsBox) {
+  struct Case {
+    const char* what;
+    SDL_Rect drawn;  // opaque pixels of a 100 x 80 picture; w 0: none
+    SDL_Rect part;   // what is kept; w 0: not trimmed
+  };
+  const Case cases[] = {
+      {"a small mark", {60, 10, 20, 15}, {59, 9, 22, 17}},
+      {"a mark on the edge", {0, 0, 10, 10}, {0, 0, 11, 11}},
+      {"nothing drawn", {0, 0, 0, 0}, {0, 0, 1, 1}},
+      {"most of the box", {5, 5, 90, 70}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    if (c.drawn.w) SDL_FillRect(s, &c.drawn, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    const PictureTrim t = TrimTransparentBorder(s);
+    if (!c.part.w) {
+      EXPECT_FALSE(t.trimmed());
+      EXPECT_EQ(s->w, 100);
+    } else {
+      ASSERT_TRUE(t.trimmed());
+      EXPECT_EQ(t.fullW, 100);
+      EXPECT_EQ(t.fullH, 80);
+      EXPECT_EQ((std::array<int, 4>{t.part.x, t.part.y, t.part.w, t.part.h}),
+                (std::array<int, 4>{c.part.x, c.part.y, c.part.w, c.part.h}));
+      EXPECT_EQ(s->w, c.part.w);
+      EXPECT_EQ(s->h, c.part.h);
+      if (c.drawn.w) {
+        // The drawing's first pixel sits one in from the kept part's corner, unless it was on the edge.
+        const int x = c.drawn.x - c.part.x, y = c.drawn.y - c.part.y;
+        const Uint32 px = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+        EXPECT_EQ(a, 255);
+        EXPECT_EQ(r, 255);
+      }
+    }
+    SDL_FreeSurface(s);
+  }
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ def main():
             f.write(f"walk-views {args.dwell}\ngoto 1_1\nframes 2\nidle 300 redraw\n")
         out = run([exe, "--mute", "--measure", "--window", size, "--screenshot-dir", tmp, "--script", tour], env)
         visits = re.search(r"first visits: (\d+) views; first frame median ([\d.]+) ms, max ([\d.]+) ms; "
-                           r"frames over 16.7 ms: (\d+); frames drawn with a picture missing: (\d+)", out)
+                           r"frames over 16.7 ms: (\d+); frames drawn with a picture missing: (\d+)"
+                           r"(?:; pictures read: (\d+), of them again: (\d+))?", out)
         redrawn = num(r"idle redrawn: ([\d.]+) ms CPU per frame", out)
         peak = re.search(r"peak memory: ([\d.]+) MB; textures: (\d+) \(([\d.]+) MB\)", out)
         base = statistics.median(frame)
@@ -115,7 +116,9 @@ def main():
               f"frame's {base:.2f} ms: {redrawn / base:.2f} x (goal <= 1.3 x)")
         print(f"first visits: {visits.group(1)} views; the first frame on a view: median {visits.group(2)} ms, "
               f"max {visits.group(3)} ms (goal <= 8 ms); frames over 16.7 ms: {visits.group(4)} (goal 0); "
-              f"frames drawn while a picture was still being read: {visits.group(5)}")
+              f"frames drawn while a picture was still being read: {visits.group(5)}"
+              + (f"; pictures read {visits.group(6)}, {visits.group(7)} of them again after being dropped"
+                 if visits.group(6) else ""))
         print(f"after visiting every view: peak memory {float(peak.group(1)):.0f} MB (goal <= 150 MB); "
               f"{peak.group(2)} textures kept, {float(peak.group(3)):.0f} MB")
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace er {
 
@@ -19,6 +20,44 @@ SDL_Surface* ReadPicture(const std::string& path, int w, int h, bool vector, std
   // SDL keeps its error text per thread, so this is the reader's own.
   if (!s) why = std::string("not a readable picture (") + IMG_GetError() + ")";
   return s;
+}
+
+PictureTrim TrimTransparentBorder(SDL_Surface*& s) {
+  PictureTrim t;
+  if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask || SDL_MUSTLOCK(s)) return t;
+  const Uint32 amask = s->format->Amask;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & amask) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) {
+    x0 = y0 = x1 = y1 = 0;  // nothing drawn at all: one clear pixel is enough
+  } else {
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
+  }
+  const SDL_Rect part{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  if (std::int64_t(part.w) * part.h * 4 > std::int64_t(s->w) * s->h * 3) return t;
+  SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, s->format->format);
+  if (!cut) return t;
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  SDL_Rect src = part;
+  SDL_BlitSurface(s, &src, cut, nullptr);
+  t = PictureTrim{part, s->w, s->h};
+  SDL_FreeSurface(s);
+  s = cut;
+  return t;
 }
 
 PictureWorker::PictureWorker(bool threaded) : threaded_(threaded) {
@@ -38,8 +77,9 @@ PictureWorker::~PictureWorker() {
 }
 
 PictureResult PictureWorker::run(const PictureJob& job) {
-  PictureResult r{job.key, nullptr, {}};
+  PictureResult r{job.key, nullptr, {}, {}};
   r.surface = ReadPicture(job.path, job.w, job.h, job.vector, r.why);
+  r.trim = TrimTransparentBorder(r.surface);
   return r;
 }
 

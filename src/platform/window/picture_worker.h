@@ -20,14 +20,26 @@ struct PictureJob {
   bool vector = false;
 };
 
+// Where a trimmed picture's pixels lie within the whole picture, whose transparent border was cut off.
+struct PictureTrim {
+  SDL_Rect part{0, 0, 0, 0};
+  int fullW = 0, fullH = 0;  // 0: not trimmed
+  bool trimmed() const { return fullW > 0; }
+};
+
 struct PictureResult {
   std::string key;
   SDL_Surface* surface = nullptr;  // owned by the taker; null when the file could not be read
   std::string why;                 // why it could not
+  PictureTrim trim;
 };
 
 // Reads a picture file: SVG rasterised to the size, anything else decoded as it is. Safe on any thread.
 SDL_Surface* ReadPicture(const std::string& path, int w, int h, bool vector, std::string& why);
+// Many pictures are overlays as large as a view with a small drawing on them: their transparent border is cut
+// off (keeping one clear pixel, so edges filter as before) when that saves at least a quarter of the pixels.
+// Replaces the surface with the trimmed one. Safe on any thread.
+PictureTrim TrimTransparentBorder(SDL_Surface*& surface);
 
 // One background thread works through the queue, the pictures asked for on screen before those asked for ahead.
 // With no thread (a build without threads, such as the browser's), take() does the jobs itself on the main loop,

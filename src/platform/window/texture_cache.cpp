@@ -41,10 +41,11 @@ TextureCache::~TextureCache() {
     if (f) TTF_CloseFont(f);
 }
 
-CachedTexture* TextureCache::remember(const std::string& key, SDL_Surface* surface) {
+CachedTexture* TextureCache::remember(const std::string& key, SDL_Surface* surface, PictureTrim trim) {
   if (auto old = entries_.find(key); old != entries_.end()) drop(old);
   CachedTexture e;
   e.lastUsed = frame_;
+  e.trim = trim;
   if (surface) {
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.w = surface->w;
@@ -56,6 +57,10 @@ CachedTexture* TextureCache::remember(const std::string& key, SDL_Surface* surfa
     }
   }
   bytes_ += e.bytes;
+  if (key.rfind("txt:", 0) != 0) {
+    ++reads_;
+    everRead_.insert(key);
+  }
   order_.push_front(key);
   Entry& slot = entries_[key] = Entry{e, order_.begin()};
   return &slot.t;
@@ -102,7 +107,8 @@ const CachedTexture* TextureCache::image(const std::string& file, int pixelW, in
     failed(file, obj.path(), why);
     return nullptr;
   }
-  CachedTexture* e = remember(key, s);
+  const PictureTrim trim = TrimTransparentBorder(s);
+  CachedTexture* e = remember(key, s, trim);
   return e->texture ? e : nullptr;
 }
 
@@ -119,7 +125,7 @@ int TextureCache::pump() {
   int arrived = 0;
   for (PictureResult& r : worker_->take()) {
     auto job = jobs_.find(r.key);
-    if (r.surface) remember(r.key, r.surface);
+    if (r.surface) remember(r.key, r.surface, r.trim);
     else if (job != jobs_.end()) failed(job->second.file, job->second.objectPath, r.why);
     if (job != jobs_.end()) jobs_.erase(job);
     asked_.erase(r.key);

@@ -21,6 +21,7 @@ namespace er {
 struct CachedTexture {
   SDL_Texture* texture = nullptr;  // null: the file could not be loaded
   int w = 0, h = 0;
+  PictureTrim trim;  // a picture with its transparent border cut off: where the texture lies in the whole
   std::size_t bytes = 0;
   std::uint64_t lastUsed = 0;
 };
@@ -29,7 +30,7 @@ class TextureCache {
  public:
   // Textures not drawn for this many frames go, and the least recently drawn go first past the budget.
   static constexpr std::uint64_t kIdleFrames = 20 * 60;
-  static constexpr std::size_t kDefaultBudget = 40u << 20;
+  static constexpr std::size_t kDefaultBudget = 20u << 20;
 
   TextureCache(SDL_Renderer* renderer, std::string dataDir, std::optional<FontFace> font);
   ~TextureCache();
@@ -66,6 +67,9 @@ class TextureCache {
   }
   void endFrame();
   std::size_t bytes() const { return bytes_; }
+  // Pictures read so far, and how many of those reads were of a picture read before (dropped, then needed again).
+  std::size_t picturesRead() const { return reads_; }
+  std::size_t picturesReadAgain() const { return reads_ - everRead_.size(); }
   std::size_t count() const { return entries_.size() + failed_.size(); }
   void setBudget(std::size_t b) { budget_ = b; }
   bool hasFont() const { return font_.has_value(); }
@@ -80,7 +84,7 @@ class TextureCache {
   };
   std::string pictureKey(const std::string& file, int pixelW, int pixelH) const;
   const CachedTexture* find(const std::string& key);
-  CachedTexture* remember(const std::string& key, SDL_Surface* surface);
+  CachedTexture* remember(const std::string& key, SDL_Surface* surface, PictureTrim trim = {});
   void failed(const std::string& file, const std::string& objectPath, const std::string& why);
   TTF_Font* fontAt(int px);
   void drop(std::unordered_map<std::string, Entry>::iterator it);
@@ -95,7 +99,8 @@ class TextureCache {
   std::set<std::string> failed_;      // files that could not be read: neither tried nor reported again
   std::map<std::string, Asked> jobs_;  // asked of the worker, by key
   std::set<std::string> asked_;       // drawn this frame and still missing
-  std::size_t bytes_ = 0, budget_ = kDefaultBudget;
+  std::set<std::string> everRead_;
+  std::size_t bytes_ = 0, budget_ = kDefaultBudget, reads_ = 0;
   std::uint64_t frame_ = 0;
 };
 
