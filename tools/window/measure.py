@@ -104,7 +104,8 @@ def main():
         tour = os.path.join(tmp, "tour.sim")
         with open(tour, "w") as f:
             f.write("start Stage1Scene\nwait 3\n")  # the stage's start-up fades are over
-            f.write(f"walk-views {args.dwell}\ngoto 1_1\nframes 2\nidle 300 redraw\n")
+            # Back on the first view, once the pictures asked for ahead are in, every frame drawn for five seconds.
+            f.write(f"walk-views {args.dwell}\ngoto 1_1\nidle 60\nidle 300 redraw\n")
         out = run([exe, "--mute", "--measure", "--window", size, "--screenshot-dir", tmp, "--script", tour], env)
         visits = re.search(r"first visits: (\d+) views; first frame median ([\d.]+) ms, max ([\d.]+) ms; "
                            r"frames over 16.7 ms: (\d+); frames drawn with a picture missing: (\d+)"
