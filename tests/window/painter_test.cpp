@@ -183,10 +183,8 @@ TEST_F(PainterTest, WithTheWorkerAPictureIsDrawnOnceItHasArrived) {
   cache_->prefetch("art/blue_wall.svg", int(later.w), int(later.h), *Find("Later"));
   EXPECT_GE(cache_->finishAsked(), 2) << "the two drawn are waited for";
   EXPECT_EQ(cache_->missing(), 0u);
-  for (int i = 0; i < 400 && worker.pendingCount() > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    cache_->pump();
-  }
+  for (int i = 0; i < 400 && !worker.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  cache_->pump(1000);
   Find("Later")->SetActive(true);
   cache_->beginFrame(2);
   Draw();
@@ -197,6 +195,32 @@ TEST_F(PainterTest, WithTheWorkerAPictureIsDrawnOnceItHasArrived) {
   const auto logs = badFileLogs();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("'art/broken.png' of object 'Bad'"), std::string::npos) << logs[0];
+}
+
+// Making textures is spread over frames when many pictures arrive at once: past the budget the rest waits, and
+// what the last frame drew (and missed) goes first.
+TEST_F(PainterTest, ArrivedPicturesBecomeTexturesWithinABudgetDrawnOnesFirst) {
+  PictureWorker worker;
+  cache_->useWorker(&worker);
+  LoadSceneText(R"({"objects": [
+    {"name": "Red", "position": [-300, 0], "size": [200, 200], "image": "art/red_wall.png"},
+    {"name": "Ahead1", "active": false, "size": [100, 100], "image": "art/blue_wall.svg"},
+    {"name": "Ahead2", "active": false, "size": [120, 120], "image": "art/corner_mark.svg"}]})");
+  cache_->prefetch("art/blue_wall.svg", 50, 50, *Find("Ahead1"));
+  cache_->prefetch("art/corner_mark.svg", 60, 60, *Find("Ahead2"));
+  Draw();  // asks for Red, after the two asked for ahead
+  for (int i = 0; i < 400 && !worker.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(worker.idle());
+  EXPECT_EQ(cache_->pump(0), 1) << "a spent budget still makes one texture";
+  cache_->beginFrame(2);
+  Draw();
+  EXPECT_EQ(At({-300, 0}), (Rgb{200, 60, 50})) << "the picture drawn went first";
+  EXPECT_EQ(cache_->missing(), 0u);
+  EXPECT_EQ(cache_->pump(0), 1);
+  EXPECT_EQ(cache_->pump(1000), 1);
+  EXPECT_EQ(cache_->pump(1000), 0);
+  EXPECT_EQ(cache_->picturesRead(), 3u);
+  EXPECT_EQ(cache_->picturesReadAgain(), 0u);
 }
 
 // An overlay as large as its box with a small drawing on it keeps only the drawing (and a clear pixel around it),

@@ -139,6 +139,11 @@ std::vector<PictureResult> PictureWorker::take(double sliceMs) {
   return out;
 }
 
+bool PictureWorker::idle() {
+  std::lock_guard lock(mutex_);
+  return queue_.empty() && running_.empty();
+}
+
 bool PictureWorker::finish(const std::string& key) {
   if (!pending_.count(key)) return false;
   std::unique_lock lock(mutex_);

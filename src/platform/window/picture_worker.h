@@ -57,6 +57,8 @@ class PictureWorker {
   // Asked for and not yet taken (main loop).
   bool pending(const std::string& key) const { return pending_.count(key) > 0; }
   std::size_t pendingCount() const { return pending_.size(); }
+  // Nothing queued or being worked on (the finished may still wait to be taken).
+  bool idle();
   // The finished jobs, in the order they finished (main loop). Without a thread, first works on the queue
   // for up to `sliceMs` milliseconds (at least one job).
   std::vector<PictureResult> take(double sliceMs = 4);

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -39,6 +41,8 @@ TextureCache::~TextureCache() {
     if (e.t.texture) SDL_DestroyTexture(e.t.texture);
   for (auto& [px, f] : fonts_)
     if (f) TTF_CloseFont(f);
+  for (PictureResult& r : arrived_)
+    if (r.surface) SDL_FreeSurface(r.surface);
 }
 
 CachedTexture* TextureCache::remember(const std::string& key, SDL_Surface* surface, PictureTrim trim) {
@@ -96,6 +100,12 @@ const CachedTexture* TextureCache::image(const std::string& file, int pixelW, in
   const std::string path = dataDir_ + "/" + file;
   if (worker_) {
     if (!jobs_.count(key)) jobs_[key] = Asked{file, obj.path()};
+    // Read already and waiting to become a texture, or asked of the worker (again, now as urgent).
+    else if (!worker_->pending(key)) {
+      asked_.insert(key);
+      if (pending) *pending = true;
+      return nullptr;
+    }
     worker_->submit(PictureJob{key, path, bucket(pixelW), bucket(pixelH), vector}, true);
     asked_.insert(key);
     if (pending) *pending = true;
@@ -120,10 +130,18 @@ void TextureCache::prefetch(const std::string& file, int pixelW, int pixelH, con
   worker_->submit(PictureJob{key, dataDir_ + "/" + file, bucket(pixelW), bucket(pixelH), endsWith(file, ".svg")}, false);
 }
 
-int TextureCache::pump() {
+int TextureCache::pump(double budgetMs) {
   if (!worker_ || !renderer_) return 0;
+  for (PictureResult& r : worker_->take()) arrived_.push_back(std::move(r));
+  // What the last frame drew goes first; the order among the rest is kept.
+  std::stable_partition(arrived_.begin(), arrived_.end(), [&](const PictureResult& r) { return asked_.count(r.key) > 0; });
+  const auto start = std::chrono::steady_clock::now();
   int arrived = 0;
-  for (PictureResult& r : worker_->take()) {
+  std::size_t i = 0;
+  for (; i < arrived_.size(); ++i) {
+    if (arrived > 0 && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+      break;
+    PictureResult& r = arrived_[i];
     auto job = jobs_.find(r.key);
     if (r.surface) remember(r.key, r.surface, r.trim);
     else if (job != jobs_.end()) failed(job->second.file, job->second.objectPath, r.why);
@@ -131,13 +149,14 @@ int TextureCache::pump() {
     asked_.erase(r.key);
     ++arrived;
   }
+  arrived_.erase(arrived_.begin(), arrived_.begin() + std::ptrdiff_t(i));
   return arrived;
 }
 
 int TextureCache::finishAsked() {
   if (!worker_) return 0;
   for (const std::string& key : asked_) worker_->finish(key);
-  return pump();
+  return pump(std::numeric_limits<double>::infinity());
 }
 
 TTF_Font* TextureCache::fontAt(int px) {

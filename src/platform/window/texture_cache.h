@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene_object.h"
 #include "platform/window/font_finder.h"
@@ -51,7 +52,10 @@ class TextureCache {
   // Asks the worker for a picture that will soon be drawn at this size; nothing when it is known or asked for.
   void prefetch(const std::string& file, int pixelW, int pixelH, const SceneObject& obj);
   // Turns the worker's finished pictures into textures (main loop, once there is a renderer); how many arrived.
-  int pump();
+  // Making textures takes time of the frame: past `budgetMs` the rest waits for the next frame, pictures drawn
+  // in the last frame first.
+  int pump(double budgetMs = kUploadBudgetMs);
+  static constexpr double kUploadBudgetMs = 4;
   // Waits for every picture the frame's drawing asked for and is still missing, then pumps; how many arrived.
   int finishAsked();
   // Pictures drawn this frame that are not there yet.
@@ -99,6 +103,7 @@ class TextureCache {
   std::set<std::string> failed_;      // files that could not be read: neither tried nor reported again
   std::map<std::string, Asked> jobs_;  // asked of the worker, by key
   std::set<std::string> asked_;       // drawn this frame and still missing
+  std::vector<PictureResult> arrived_;  // finished by the worker, not yet made into textures
   std::set<std::string> everRead_;
   std::size_t bytes_ = 0, budget_ = kDefaultBudget, reads_ = 0;
   std::uint64_t frame_ = 0;
