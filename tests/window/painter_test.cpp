@@ -32,6 +32,7 @@ class PainterTest : public testing::GameTest {
     GameTest::TearDown();
   }
   void Draw(const PointerLooks& looks = {}) {
+    cache_->beginDrawing();
     Painter p(renderer_, *cache_, nullptr);
     p.draw(DrawList::Build({engine().sceneRoot()}), layout_, looks);
   }
@@ -175,6 +176,8 @@ TEST_F(PainterTest, WithTheWorkerAPictureIsDrawnOnceItHasArrived) {
   EXPECT_EQ(At({-300, 0}), (Rgb{0, 0, 0})) << "not there yet: nothing drawn, not the placeholder";
   EXPECT_EQ(At({360, 20}), (Rgb{0, 0, 0}));
   EXPECT_EQ(cache_->missing(), 2u);
+  cache_->beginFrame(2);
+  EXPECT_EQ(cache_->missing(), 2u) << "still missed by the shown frame when the next one is not drawn";
   auto badFileLogs = [&] { return LogsNaming("broken.png"); };
   EXPECT_TRUE(badFileLogs().empty()) << "a failure is known only when its answer is in";
 
@@ -186,7 +189,7 @@ TEST_F(PainterTest, WithTheWorkerAPictureIsDrawnOnceItHasArrived) {
   for (int i = 0; i < 400 && !worker.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   cache_->pump(1000);
   Find("Later")->SetActive(true);
-  cache_->beginFrame(2);
+  cache_->beginFrame(3);
   Draw();
   EXPECT_EQ(cache_->missing(), 0u) << "the picture asked for ahead is there at its first draw";
   EXPECT_EQ(At({-300, 0}), (Rgb{200, 60, 50}));

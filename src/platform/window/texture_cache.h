@@ -58,17 +58,17 @@ class TextureCache {
   static constexpr double kUploadBudgetMs = 4;
   // Waits for every picture the frame's drawing asked for and is still missing, then pumps; how many arrived.
   int finishAsked();
-  // Pictures drawn this frame that are not there yet.
+  // Pictures the last drawn frame asked for that are not there yet.
   std::size_t missing() const { return asked_.size(); }
   // A text's texture; a label's text in white (tinted when drawn), wrapped to the box width, lines aligned;
   // null without a font.
   const CachedTexture* text(const Label& label, float pixelSize, float boxPixelWidth);
 
   // Frame bookkeeping: marks the frame number and drops what is idle or over budget.
-  void beginFrame(std::uint64_t frame) {
-    frame_ = frame;
-    asked_.clear();
-  }
+  void beginFrame(std::uint64_t frame) { frame_ = frame; }
+  // A frame is about to be drawn: what it misses is counted afresh (a picture missed by a frame stays missed,
+  // drawn or not, until it arrives or a later drawing no longer asks for it).
+  void beginDrawing() { asked_.clear(); }
   void endFrame();
   std::size_t bytes() const { return bytes_; }
   // Pictures read so far, and how many of those reads were of a picture read before (dropped, then needed again).

@@ -5,8 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -266,8 +266,11 @@ void WindowApp::readFirstFramePictures() {
 
 void WindowApp::frame(bool step, double seconds) {
   auto& engine = Engine::get();
-  // Pictures read since the last frame become textures here, on the main loop; the frame shows them.
-  if (cache_->pump() > 0) force_ = true;
+  // Pictures read since the last frame become textures here, on the main loop; those the last frame missed
+  // are drawn now (those asked for ahead wait until they are on screen).
+  const std::size_t missed = cache_->missing();
+  cache_->pump();
+  if (cache_->missing() < missed) force_ = true;
   // Events are routed over what is on screen: the list of the last frame, unless the scene changed since.
   if (stale_) buildList();
   SDL_Event e;
@@ -286,6 +289,7 @@ void WindowApp::frame(bool step, double seconds) {
   sig ^= reinterpret_cast<std::uintptr_t>(looks.pressed) * 31 + reinterpret_cast<std::uintptr_t>(looks.focusedField) * 17 +
          std::hash<std::string>{}(looks.composition) + (looks.caretOn ? 7 : 0);
   if (force_ || videoChanged || sig != lastSignature_ || !shotRequests_.empty() || !firstFrameTicks_) {
+    cache_->beginDrawing();
     painter_->draw(list_, layout_, looks);
     // A screenshot, and the very first frame, show every picture: what is still being read is waited for.
     if ((!shotRequests_.empty() || !firstFrameTicks_) && cache_->missing() > 0 && cache_->finishAsked() > 0)
