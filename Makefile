@@ -55,6 +55,7 @@ random-play: build
 
 # Google Benchmark built optimised from Debian's source package (cached outside the clone), then every figure.
 bench: build
+	@tools/install-deps.sh bench
 	@prefix=$$(tools/bench-lib.sh); \
 	if [ -n "$$prefix" ]; then cmake -S . -B $(BUILD) -DER_BENCHMARK_PREFIX="$$prefix" > /dev/null; fi; \
 	cmake --build $(BUILD) -j $(JOBS) --target eightrooms-bench && $(BUILD)/eightrooms-bench
