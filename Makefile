@@ -60,8 +60,12 @@ EVENTS ?= 1000000
 random-play: build
 	@$(BUILD)/eightrooms-random --seed $(SEED) --events $(EVENTS)
 
+# Google Benchmark built optimised from Debian's source package (cached outside the clone), then every figure.
 bench: build
-	@$(BUILD)/eightrooms-bench
+	@tools/install-deps.sh bench
+	@prefix=$$(tools/bench-lib.sh); \
+	if [ -n "$$prefix" ]; then cmake -S . -B $(BUILD) -DER_BENCHMARK_PREFIX="$$prefix" > /dev/null; fi; \
+	cmake --build $(BUILD) -j $(JOBS) --target eightrooms-bench && $(BUILD)/eightrooms-bench
 
 # The Debian package (build/package/eightrooms_*.deb), checked by desktop-file-validate, appstreamcli and lintian.
 package:

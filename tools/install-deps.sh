@@ -4,6 +4,7 @@
 #   install-deps.sh package  that, and the package tools and validators (make package)
 #   install-deps.sh          everything: playing, the tests, the asset tools and the validators (make test)
 #   install-deps.sh fuzz     everything, and clang with its libFuzzer runtime (make fuzz)
+#   install-deps.sh bench    playing and the tests (make bench)
 set -euo pipefail
 PLAY=(cmake g++ make pkg-config
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
@@ -20,7 +21,9 @@ case "${1:-}" in
   package) PKGS=("${PLAY[@]}" "${PACKAGE[@]}") ;;
   "") PKGS=("${PLAY[@]}" "${PACKAGE[@]}" "${TEST[@]}") ;;
   fuzz) PKGS=("${PLAY[@]}" "${PACKAGE[@]}" "${TEST[@]}" clang libclang-rt-dev) ;;
-  *) echo "usage: $0 [play|package|fuzz]" >&2; exit 2 ;;
+  # make bench builds Google Benchmark from Debian's source (dpkg-dev unpacks it; it is in PLAY already).
+  bench) PKGS=("${PLAY[@]}" "${TEST[@]}") ;;
+  *) echo "usage: $0 [play|package|fuzz|bench]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,9 +1,15 @@
 // eightrooms: the game in a window, on the same scenes, game code and trace as the simulator.
 #include <SDL.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -35,32 +41,20 @@ void usage() {
   std::printf(
       "usage: eightrooms [--data DIR] [--store FILE] [--settings FILE] [--language TAG] [--scene NAME]\n"
       "                  [--script FILE] [--trace FILE] [--screenshot-dir DIR] [--window WxH] [--fullscreen]\n"
-      "                  [--mute] [--offscreen] [--measure]\n"
+      "                  [--mute] [--offscreen] [--measure [SECONDS]]\n"
       "Plays the game in a window (F11: fullscreen). With --script, runs a simulator script in the window\n"
       "(also: shot NAME, touch NAME, touch-at X Y, drag X1 Y1 X2 Y2, type TEXT, video SURFACE FILE [loop],\n"
-      "video-release SURFACE, idle FRAMES [redraw]) and exits with its result.\n"
+      "video-release SURFACE, idle FRAMES [redraw], walk-views FRAMES) and exits with its result.\n"
+      "--measure prints start-up and memory figures; without a script the game plays SECONDS (default 4)\n"
+      "and adds its CPU time a second from the second second on.\n"
       "The game is saved in $XDG_DATA_HOME/eightrooms (~/.local/share/eightrooms), screenshots go there too.\n"
       "Without a display it stops at once (exit 3) unless --offscreen asks for SDL's offscreen driver.\n"
       "  --help, --version\n");
 }
 
-// Milliseconds since the kernel started this process (10 ms steps), or -1.
-double msSinceProcessStart() {
-  std::ifstream in("/proc/self/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto close = stat.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream rest(stat.substr(close + 2));
-  std::string field;
-  for (int i = 3; i <= 22 && rest >> field; ++i) {
-    if (i == 22) {
-      timespec now{};
-      clock_gettime(CLOCK_BOOTTIME, &now);
-      const double start = std::stod(field) / double(sysconf(_SC_CLK_TCK));
-      return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - start) * 1000;
-    }
-  }
-  return -1;
+// The monotonic clock in milliseconds, as other processes (the measuring tool) read it.
+double monotonicMs(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
 }
 
 double peakMemoryMb() {
@@ -95,12 +89,19 @@ std::set<std::string> addressesIn(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures pass through as buffers of megabytes, read on one thread and freed on another. glibc would raise its
+  // mmap threshold after the first such free and keep later ones in its heaps, where the two threads' arenas
+  // hold on to the memory; a fixed threshold sends them straight back to the system.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   er::SimOptions sim;
   sim.echoTrace = false;
   sim.store.clear();
   er::WindowOptions win;
   std::string script, trace, scene, language, dataDir;
   bool measure = false;
+  double measureSeconds = 4;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -123,7 +124,10 @@ int main(int argc, char** argv) {
     } else if (a == "--fullscreen") win.fullscreen = true;
     else if (a == "--mute") win.sound = false;
     else if (a == "--offscreen") win.offscreen = true;
-    else if (a == "--measure") measure = true;
+    else if (a == "--measure") {
+      measure = true;
+      if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0]))) measureSeconds = std::atof(argv[++i]);
+    }
     else if (a == "-h" || a == "--help") { usage(); return 0; }
     else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
     else return er::cli::BadUsage(kProgram, "unknown argument " + a);
@@ -182,34 +186,51 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     er::WindowApp app;
+    // A script starts its own scene unless one is named; a player starts at the title once there is one.
+    if (script.empty() && scene.empty())
+      scene = std::ifstream(sim.dataDir + "/scenes/TitleScene.json").good() ? "TitleScene" : "Stage1Scene";
+    auto startScene = [&] {
+      std::string msg;
+      if (scene.empty() || simulator.startScene(scene, msg)) return;
+      std::fprintf(stderr, "%s", msg.c_str());
+      rc = 2;
+    };
+    // A player's scene is loaded first, so the window reads its pictures while it opens; it starts in the
+    // first frame either way.
+    if (script.empty()) startScene();
     std::string why;
-    if (!app.open(win, why)) {
+    if (rc == 0 && !app.open(win, why)) {
       std::fprintf(stderr, "eightrooms: %s\n", why.c_str());
       if (traceFile) std::fclose(traceFile);
       return 3;
     }
-    // A script starts its own scene unless one is named; a player starts at the title once there is one.
-    if (script.empty() && scene.empty())
-      scene = std::ifstream(sim.dataDir + "/scenes/TitleScene.json").good() ? "TitleScene" : "Stage1Scene";
-    if (!scene.empty()) {
-      std::string msg;
-      if (!simulator.startScene(scene, msg)) {
-        std::fprintf(stderr, "%s", msg.c_str());
-        rc = 2;
-      }
-    }
+    if (!script.empty()) startScene();
     if (rc == 0) {
-      app.frame(false, 0);
-      if (measure) {
-        std::printf("first frame: %.1f ms after process start (%.1f ms after main)\n", msSinceProcessStart(),
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_mainEntered).count());
-      }
       if (script.empty()) {
-        app.run();
+        // The first frame a player sees is drawn after the first game frame, so the title is already complete.
+        if (measure) {
+          app.run(1);
+          const double cpu0 = er::ProcessCpuSeconds();
+          const auto t0 = std::chrono::steady_clock::now();
+          app.run(std::max(0.5, measureSeconds - 1));
+          const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+          std::printf("idle: %.3f ms CPU a second\n", (er::ProcessCpuSeconds() - cpu0) * 1000 / spent);
+        } else {
+          app.run();
+        }
       } else {
+        app.frame(false, 0);
         er::WindowScript runner(simulator, app);
         rc = runner.run(lines);
       }
+    }
+    if (measure) {
+      if (auto& f = app.firstShown())
+        std::printf("first frame: %.3f ms on the monotonic clock, game frame %llu (main entered at %.3f)\n",
+                    monotonicMs(f->at), static_cast<unsigned long long>(f->gameFrame), monotonicMs(g_mainEntered));
+      if (auto& c = app.firstComplete())
+        std::printf("complete frame: %.3f ms on the monotonic clock, game frame %llu\n", monotonicMs(c->at),
+                    static_cast<unsigned long long>(c->gameFrame));
     }
     if (measure) {
       std::printf("peak memory: %.1f MB; textures: %zu (%.1f MB); frames drawn: %llu\n", peakMemoryMb(),

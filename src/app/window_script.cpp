@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
+#include "core/camera_manager.h"
 #include "platform/engine.h"
 #include "platform/video_backend.h"
 #include "platform/window/window_app.h"
@@ -18,13 +20,13 @@
 
 namespace er {
 
-namespace {
-
-double cpuSeconds() {
+double ProcessCpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
+
+namespace {
 
 bool number(const std::string& s, double& out) {
   try {
@@ -37,6 +39,60 @@ bool number(const std::string& s, double& out) {
 }
 
 }  // namespace
+
+double WindowScript::pacedFrame() {
+  const Uint64 freq = SDL_GetPerformanceFrequency(), t0 = SDL_GetPerformanceCounter();
+  app_.frame(true, Engine::kFrameSeconds);
+  const double ms = double(SDL_GetPerformanceCounter() - t0) * 1000 / double(freq);
+  if (ms < 16) SDL_Delay(Uint32(16 - ms));
+  return ms;
+}
+
+// A player's walk over the stage: depth first from the current view, one tap's move at a time, going back the
+// way it came, with `dwell` real-time frames on each view. Reports what each first visit cost.
+WindowScript::Outcome WindowScript::walkViews(long dwell, std::string& msg) {
+  CameraManager* cam = CameraManager::Instance();
+  if (!cam || cam->CurrentPositionName.empty()) {
+    msg = "walk-views needs the stage with a view shown";
+    return Outcome::Error;
+  }
+  std::vector<double> firsts;
+  int dropped = 0, unfinished = 0;
+  auto arrive = [&](const std::string& view, bool first) {
+    cam->ShowView(view, "goto");
+    app_.sceneChangedOutside();
+    for (long i = 0; i < dwell && !app_.quitRequested(); ++i) {
+      const double ms = pacedFrame();
+      if (!first) continue;
+      if (i == 0) firsts.push_back(ms);
+      if (ms > 1000.0 / 60) ++dropped;
+      if (app_.picturesMissing() > 0) ++unfinished;
+    }
+  };
+  std::vector<std::string> path{cam->CurrentPositionName};
+  std::set<std::string> seen{path.back()};
+  while (!path.empty() && !app_.quitRequested()) {
+    const auto& next = cam->Neighbours(path.back());
+    auto it = std::find_if(next.begin(), next.end(), [&](const std::string& v) { return !seen.count(v) && cam->views().count(v); });
+    if (it != next.end()) {
+      const std::string view = *it;
+      seen.insert(view);
+      path.push_back(view);
+      arrive(view, true);
+    } else {
+      path.pop_back();
+      if (!path.empty()) arrive(path.back(), false);
+    }
+  }
+  std::sort(firsts.begin(), firsts.end());
+  const double median = firsts.empty() ? 0 : firsts[firsts.size() / 2];
+  std::printf("first visits: %zu views; first frame median %.2f ms, max %.2f ms; frames over 16.7 ms: %d; "
+              "frames drawn with a picture missing: %d; pictures read: %zu, of them again: %zu\n",
+              firsts.size(), median, firsts.empty() ? 0 : firsts.back(), dropped, unfinished,
+              app_.textures().picturesRead(), app_.textures().picturesReadAgain());
+  std::fflush(stdout);
+  return Outcome::Ok;
+}
 
 void WindowScript::steps(long frames) {
   for (long i = 0; i < frames && !app_.quitRequested(); ++i) app_.frame(true, Engine::kFrameSeconds);
@@ -137,6 +193,14 @@ WindowScript::Outcome WindowScript::windowCommand(const std::vector<std::string>
     app_.frame(false, 0);
     return Outcome::Ok;
   }
+  if (cmd == "walk-views") {
+    double v;
+    if (!need(2) || !number(a[1], v) || v < 1) {
+      if (msg.empty()) msg = "walk-views takes the frames to stay on each view";
+      return Outcome::Error;
+    }
+    return walkViews(long(v), msg);
+  }
   if (cmd == "idle") {
     // Real-time frames on whatever is shown, as a player who does nothing would see them.
     // With "redraw" every frame is drawn, as if something moved all the time.
@@ -147,16 +211,15 @@ WindowScript::Outcome WindowScript::windowCommand(const std::vector<std::string>
       return Outcome::Error;
     }
     const long n = long(v);
-    const double before = cpuSeconds();
+    const double before = ProcessCpuSeconds();
+    const std::uint64_t drawnBefore = app_.framesDrawn();
     for (long i = 0; i < n && !app_.quitRequested(); ++i) {
-      const Uint64 t0 = SDL_GetTicks64();
       if (redraw) app_.forceRedraw();
-      app_.frame(true, Engine::kFrameSeconds);
-      const Uint64 spent = SDL_GetTicks64() - t0;
-      if (spent < 16) SDL_Delay(Uint32(16 - spent));
+      pacedFrame();
     }
-    idleCpuMs_ = (cpuSeconds() - before) * 1000 / double(n);
-    std::printf("idle%s: %.3f ms CPU per frame over %ld frames\n", redraw ? " redrawn" : "", idleCpuMs_, n);
+    idleCpuMs_ = (ProcessCpuSeconds() - before) * 1000 / double(n);
+    std::printf("idle%s: %.3f ms CPU per frame over %ld frames, %llu drawn\n", redraw ? " redrawn" : "", idleCpuMs_, n,
+                static_cast<unsigned long long>(app_.framesDrawn() - drawnBefore));
     std::fflush(stdout);
     return Outcome::Ok;
   }
@@ -182,6 +245,7 @@ int WindowScript::run(const std::vector<std::string>& lines) {
         default: o = Outcome::Error; break;
       }
       // What the command did is shown before the next line runs.
+      app_.sceneChangedOutside();
       app_.frame(false, 0);
     }
     if (o == Outcome::Failed) {

@@ -9,6 +9,9 @@ namespace er {
 class Simulator;
 class WindowApp;
 
+// User and system CPU time of this process so far, in seconds.
+double ProcessCpuSeconds();
+
 class WindowScript {
  public:
   WindowScript(Simulator& sim, WindowApp& app) : sim_(sim), app_(app) {}
@@ -21,6 +24,9 @@ class WindowScript {
   enum class Outcome { Ok, Failed, Error, NotMine };
   Outcome windowCommand(const std::vector<std::string>& a, std::string& msg);
   void steps(long frames);
+  // One frame at the pace of a real one; the milliseconds it took.
+  double pacedFrame();
+  Outcome walkViews(long dwell, std::string& msg);
   Simulator& sim_;
   WindowApp& app_;
   double idleCpuMs_ = -1;

@@ -2,6 +2,8 @@
 #include "core/camera_manager.h"
 
 #include "core/control_tap_object.h"
+#include "core/tap_collider.h"
+#include "platform/art_ahead.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
 #include "platform/singleton.h"
@@ -51,7 +53,32 @@ bool CameraManager::ShowView(const std::string& positionName, const std::string&
   if (ParentPanel) ParentPanel->localPosition = it->second.Position;
   Engine::get().trace().emit(kind, positionName);
   UpdateButtonActive();
+  PrepareNeighbours();
   return true;
+}
+
+const std::vector<std::string>& CameraManager::Neighbours(const std::string& positionName) {
+  if (_neighbours.empty()) {
+    for (const auto& [name, info] : _CameraPositionInfoes)
+      for (const auto* m : {&info.moves.Left, &info.moves.Right, &info.moves.Under, &info.moves.Up})
+        if (*m) _neighbours[name].push_back(**m);
+    ForEachObject(*Engine::get().sceneRoot(), [&](SceneObject& o) {
+      for (const auto& c : o.components())
+        if (auto* hotSpot = dynamic_cast<TapCameraMove*>(c.get()))
+          _neighbours[hotSpot->EnableCameraPositionName.value].push_back(hotSpot->MovePositionName.value);
+    });
+  }
+  static const std::vector<std::string> none;
+  auto it = _neighbours.find(positionName);
+  return it == _neighbours.end() ? none : it->second;
+}
+
+void CameraManager::PrepareNeighbours() {
+  ArtAhead* ahead = Ahead();
+  if (!ahead || !ParentPanel) return;
+  for (const std::string& view : Neighbours(CurrentPositionName))
+    if (auto it = _CameraPositionInfoes.find(view); it != _CameraPositionInfoes.end())
+      ahead->soonAt(*ParentPanel, it->second.Position);
 }
 
 void CameraManager::UpdateButtonActive() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/view_graph.h"
 #include "platform/component.h"
@@ -33,6 +34,8 @@ class CameraManager : public Component {
   // Shows a view whatever the gate says, tracing it under `kind` (test aid; writes nothing).
   bool ShowView(const std::string& positionName, const std::string& kind);
   const std::map<std::string, CameraPositionInfo>& views() const { return _CameraPositionInfoes; }
+  // The views one tap away from a view: where its edge cursors and the hot spots shown in it lead.
+  const std::vector<std::string>& Neighbours(const std::string& positionName);
 
   static void Register();
   // The current view, or "" when there is no view controller.
@@ -40,7 +43,11 @@ class CameraManager : public Component {
 
  private:
   void Move(const std::optional<std::string> MoveNames::*dir);
+  // Tells the window which views the player can reach next, so their pictures are ready on arrival.
+  void PrepareNeighbours();
   std::map<std::string, CameraPositionInfo> _CameraPositionInfoes;
+  // Per view: the views one tap away (the edge cursors and the hot spots shown in it); built on first need.
+  std::map<std::string, std::vector<std::string>> _neighbours;
 };
 
 }  // namespace er

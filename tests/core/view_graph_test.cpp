@@ -1,8 +1,11 @@
 // The view table and the cursors: the ring of main views, the way back from close-ups, and positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/camera_manager.h"
 #include "core/control_tap_object.h"
+#include "platform/art_ahead.h"
 #include "support/game_test.h"
 
 namespace er {
@@ -77,6 +80,44 @@ TEST_F(ViewGraphTest, MovesAreRefusedWhileAnEventRunsAndUnknownViewsAreIgnored) 
   cam->ChangeCameraPosition("");
   EXPECT_EQ(cam->CurrentPositionName, "1_1");
   EXPECT_EQ(Find("ParentPanel")->localPosition, (Vec3{0, 0, 0}));
+}
+
+// The window is told of the views one tap away (edge cursors and hot spots) each time a view is shown, as panel
+// positions, so that their pictures are ready when the player gets there; the view itself changes nothing.
+TEST_F(ViewGraphTest, AShownViewNamesTheViewsOneTapAwayToTheWindow) {
+  struct Recorder : ArtAhead {
+    std::vector<Vec3> at;
+    SceneObject* root = nullptr;
+    void soonAt(SceneObject& r, Vec3 p) override {
+      root = &r;
+      at.push_back(p);
+    }
+  } rec;
+  SetArtAhead(&rec);
+  cam->ChangeCameraPosition("1_2");
+  SetArtAhead(nullptr);
+  EXPECT_EQ(rec.root, Find("ParentPanel"));
+  EXPECT_EQ(cam->CurrentPositionName, "1_2");
+  std::vector<std::string> named;
+  for (const Vec3& p : rec.at)
+    for (const auto& [view, info] : cam->views())
+      if (info.Position == p) named.push_back(view);
+  std::vector<std::string> want = cam->Neighbours("1_2");
+  std::sort(named.begin(), named.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(named, want);
+  // The cursors' moves of the view, and at least one hot spot shown in it.
+  const MoveNames& m = cam->views().at("1_2").moves;
+  std::size_t cursorMoves = 0;
+  for (const auto* move : {&m.Left, &m.Right, &m.Under, &m.Up})
+    if (*move) {
+      ++cursorMoves;
+      EXPECT_NE(std::find(want.begin(), want.end(), **move), want.end()) << **move;
+    }
+  EXPECT_GT(want.size(), cursorMoves) << "the hot spots of 1_2 lead on too";
+  const std::size_t told = rec.at.size();
+  cam->ChangeCameraPosition("1_1");
+  EXPECT_EQ(rec.at.size(), told) << "nothing is told once the window has gone";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ads/ad_network.h"
 #include "platform/ads/mobile_ads.h"
@@ -87,6 +88,58 @@ TEST_F(AdsStandInTest, WatchedToTheEndTheRewardComesAndADestroyedAdIsSilent) {
   Step();
   EXPECT_EQ(closed, 0);
   EXPECT_FALSE(AdNetwork::ShowingFullScreen());
+}
+
+// The banner view's strip is on screen from the view's creation, so the first frame already has it; the ad
+// fills it when its load answers. A failed first load leaves no empty strip; a failed later one keeps the ad.
+TEST_F(AdsStandInTest, TheBannerStripIsLaidOutAtOnceAndFilledWhenTheAdLoads) {
+  auto strips = [&] {
+    std::vector<SceneObject*> out;
+    for (auto& o : engine().keepRoot()->children())
+      if (o->name() == "AdBanner" && !o->destroyed()) out.push_back(o.get());
+    return out;
+  };
+  const AdSize size = AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth);
+  struct Case {
+    const char* what;
+    FillMode first, second;
+    bool stripAfterFirst, filledAfterSecond;
+  };
+  const Case cases[] = {
+      {"filled, then kept through a failed reload", FillMode::Ready, FillMode::None, true, true},
+      {"no fill: the strip goes, and a later fill brings it back", FillMode::None, FillMode::Ready, false, true},
+      {"no fill twice: no strip", FillMode::None, FillMode::FailLoad, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AdNetwork::SetMode(c.first);
+    {
+      BannerView view("unit-b", size, AdPosition::Bottom);
+      ASSERT_EQ(strips().size(), 1u) << "on screen with the view, before any load";
+      EXPECT_EQ(strips()[0]->localPosition.y, -(AdNetwork::kScreenHeight - size.height) / 2.f);
+      EXPECT_FALSE(strips()[0]->label) << "empty until an ad fills it";
+      EXPECT_FALSE(strips()[0]->button) << "an empty strip takes no clicks";
+      view.LoadAd(AdRequest{});
+      engine().stepFor(AdNetwork::kLoadSeconds - Engine::kFrameSeconds);
+      ASSERT_EQ(strips().size(), 1u);
+      EXPECT_FALSE(strips()[0]->label) << "the load has not answered yet";
+      engine().step();
+      ASSERT_EQ(strips().size(), c.stripAfterFirst ? 1u : 0u);
+      if (c.stripAfterFirst) {
+        EXPECT_TRUE(strips()[0]->label && strips()[0]->button);
+      }
+      AdNetwork::SetMode(c.second);
+      view.LoadAd(AdRequest{});
+      engine().stepFor(AdNetwork::kLoadSeconds);
+      ASSERT_EQ(strips().size(), c.filledAfterSecond ? 1u : 0u);
+      if (c.filledAfterSecond) {
+        ASSERT_TRUE(strips()[0]->label);
+        EXPECT_EQ(strips()[0]->label->text, "Advertisement (banner placeholder)");
+      }
+    }
+    engine().step();
+    EXPECT_TRUE(strips().empty()) << "a destroyed view takes its strip along";
+  }
 }
 
 }  // namespace

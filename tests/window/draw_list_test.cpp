@@ -2,6 +2,8 @@
 // panels that block, clicks from press and release, memo strokes and input fields.
 #include "platform/window/draw_list.h"
 
+#include <functional>
+
 #include "platform/window/pointer_router.h"
 #include "support/game_test.h"
 
@@ -55,6 +57,48 @@ TEST_F(DrawListTest, SignatureChangesWithWhatIsShownOnly) {
   EXPECT_NE(faded, base);
   Find("Words")->label->text = "b";
   EXPECT_NE(Build().signature(), faded);
+}
+
+// A frame is drawn again only when the signature changes: every change a player could see must change it, or the
+// window would keep showing a stale frame; building again without a change must not.
+TEST_F(DrawListTest, EveryVisibleKindOfChangeChangesTheSignature) {
+  const std::string scene = R"({"objects": [
+    {"name": "Pic", "position": [0, 300], "size": [200, 200], "image": "a.png", "children": [
+      {"name": "Child", "active": false, "size": [50, 50], "image": "b.png"}]},
+    {"name": "Words", "position": [0, -300], "size": [400, 100], "label": "a"},
+    {"name": "Knob", "position": [300, 0], "size": [100, 100], "button": true},
+    {"name": "Bar", "position": [-300, 0], "size": [200, 40], "slider": 0.5},
+    {"name": "Memo", "position": [0, 0], "size": [200, 200], "canvas": true}]})";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"moved", [this] { Find("Pic")->localPosition.x += 1; }},
+      {"resized", [this] { Find("Pic")->size.x += 1; }},
+      {"a child shown", [this] { Find("Pic/Child")->SetActive(true); }},
+      {"hidden", [this] { Find("Words")->SetActive(false); }},
+      {"faded", [this] { Find("Pic")->SetAlpha(0.5f); }},
+      {"tinted", [this] { Find("Pic")->image->color.g = 0.5f; }},
+      {"another picture", [this] { Find("Pic")->image->file = "c.png"; }},
+      {"another text", [this] { Find("Words")->label->text = "b"; }},
+      {"another text size", [this] { Find("Words")->label->fontSize += 2; }},
+      {"another text colour", [this] { Find("Words")->label->color.r = 1; }},
+      {"another alignment", [this] { Find("Words")->label->align = "left"; }},
+      {"a button disabled", [this] { Find("Knob")->button->interactable = false; }},
+      {"a slider moved", [this] { Find("Bar")->slider->value = 0.75f; }},
+      {"a stroke begun", [this] { Find("Memo")->canvas->strokes.push_back({{0, 0}}); }},
+      {"a stroke drawn on", [this] { Find("Memo")->canvas->strokes.back().push_back({5, 5}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadSceneText(scene);
+    Find("Memo")->canvas->strokes.push_back({{0, 0}});
+    const auto before = Build().signature();
+    EXPECT_EQ(Build().signature(), before) << "nothing changed";
+    c.change();
+    EXPECT_NE(Build().signature(), before);
+  }
 }
 
 TEST_F(DrawListTest, ClicksGoToTheTopmostTargetAndPanelsBlock) {

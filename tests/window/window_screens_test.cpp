@@ -247,5 +247,19 @@ TEST_F(WindowScreensTest, MissingAndBrokenPicturesAreReportedByFileAndObject) {
   EXPECT_TRUE(Near(s->at({p.cx + 60, p.cy + 20}), kMagenta, 12)) << "the broken poster has its placeholder too";
 }
 
+// Nothing changes: at most the caret's blink is drawn; a video plays: its new frames are drawn.
+TEST_F(WindowScreensTest, AFrameIsDrawnWhenSomethingChangedAndNotOtherwise) {
+  const std::string out = Read("out.txt");
+  std::vector<int> drawn;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find(" frames, ");
+    if (line.rfind("idle: ", 0) == 0 && at != std::string::npos) drawn.push_back(std::stoi(line.substr(at + 9)));
+  }
+  ASSERT_EQ(drawn.size(), 2u) << out;
+  EXPECT_LE(drawn[0], 1) << "an unchanged view is not drawn again";
+  EXPECT_GE(drawn[1], 3) << "a playing video's frames are drawn";
+}
+
 }  // namespace
 }  // namespace er

@@ -241,15 +241,22 @@ void AdNetwork::present(const std::shared_ptr<FullScreenAd>& ad, std::function<v
   MainThread::postAfter(0, [token] { open(token); });
 }
 
-int AdNetwork::addBanner(const std::string& unitId, AdSize size, bool bottom) {
+int AdNetwork::addBanner(AdSize size, bool bottom) {
+  // The strip is laid out at once, as a banner view is; it stays empty until an ad fills it.
   const float y = (bottom ? -1.f : 1.f) * (kScreenHeight - size.height) / 2.f;
   auto o = box("AdBanner", {0, y, 0}, {float(size.width), float(size.height)}, {0.85f, 0.85f, 0.8f, 1});
-  o->label = Label{"Advertisement (banner placeholder)", 36, {0.2f, 0.2f, 0.2f, 1}};
-  o->button = Button{};
-  o->button->onClick.push_back([unitId] { trace().emit("ad", "clicked banner " + unitId); });
   const int id = ++g_nextId;
   g_banners[id] = Engine::get().keepRoot()->addChild(std::move(o));
   return id;
+}
+
+void AdNetwork::fillBanner(int id, const std::string& unitId) {
+  auto it = g_banners.find(id);
+  if (it == g_banners.end() || it->second->button) return;
+  SceneObject* o = it->second;
+  o->label = Label{"Advertisement (banner placeholder)", 36, {0.2f, 0.2f, 0.2f, 1}};
+  o->button = Button{};
+  o->button->onClick.push_back([unitId] { trace().emit("ad", "clicked banner " + unitId); });
 }
 
 void AdNetwork::removeBanner(int id) {

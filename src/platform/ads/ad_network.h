@@ -49,7 +49,9 @@ class AdNetwork {
   // Used by the SDK classes.
   static void load(std::shared_ptr<FullScreenAd> ad, std::function<void(std::optional<AdError>)> done);
   static void present(const std::shared_ptr<FullScreenAd>& ad, std::function<void(const Reward&)> onReward);
-  static int addBanner(const std::string& unitId, AdSize size, bool bottom);
+  // A banner view's strip on screen (empty), then filled with the ad once it has loaded.
+  static int addBanner(AdSize size, bool bottom);
+  static void fillBanner(int id, const std::string& unitId);
   static void removeBanner(int id);
   static int subscribe(AppStateEventNotifier::Handler h);
   static void unsubscribe(int id);

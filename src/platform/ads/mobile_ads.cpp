@@ -72,6 +72,7 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
     : unitId_(std::move(adUnitId)), size_(size), position_(position) {
   Engine::get().trace().emit("ad", "banner-view " + unitId_ + " " + std::to_string(size_.width) + "x" +
                                        std::to_string(size_.height) + (position_ == AdPosition::Bottom ? " bottom" : " top"));
+  bannerId_ = AdNetwork::addBanner(size_, position_ == AdPosition::Bottom);
 }
 
 BannerView::~BannerView() { Destroy(); }
@@ -88,11 +89,18 @@ void BannerView::LoadAd(const AdRequest&) {
     else if (AdNetwork::Mode() == FillMode::None) err = AdError{3, "No fill."};
     else if (AdNetwork::Mode() == FillMode::FailLoad) err = AdError{0, "Internal error."};
     if (err) {
+      // Nothing to show yet: the empty strip goes until a later load fills one.
+      if (bannerId_ && !filled_) {
+        AdNetwork::removeBanner(bannerId_);
+        bannerId_ = 0;
+      }
       Engine::get().trace().emit("ad", "banner-failed " + unitId_ + " " + err->message);
       if (auto h = OnBannerAdLoadFailed) h(*err);
       return;
     }
-    if (bannerId_ == 0) bannerId_ = AdNetwork::addBanner(unitId_, size_, position_ == AdPosition::Bottom);
+    if (bannerId_ == 0) bannerId_ = AdNetwork::addBanner(size_, position_ == AdPosition::Bottom);
+    AdNetwork::fillBanner(bannerId_, unitId_);
+    filled_ = true;
     Engine::get().trace().emit("ad", "banner-loaded " + unitId_);
     if (auto h = OnBannerAdLoaded) h();
   });

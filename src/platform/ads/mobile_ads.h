@@ -134,6 +134,7 @@ class BannerView {
   AdPosition position_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int bannerId_ = 0;
+  bool filled_ = false;  // an ad has filled the strip once; a later failed load keeps it
   bool destroyed_ = false;
 };
 

@@ -15,15 +15,15 @@ bool drawsOrCatches(const SceneObject& o) {
   return o.image || o.label || o.button || o.slider || o.hitArea || o.canvas || o.isInputField;
 }
 
-void collect(SceneObject& o, const SceneRect& screen, std::vector<DrawItem>& out) {
-  if (!o.activeSelf() || o.destroyed()) return;
+void collect(SceneObject& o, const SceneRect& screen, bool withHidden, std::vector<DrawItem>& out) {
+  if ((!o.activeSelf() && !withHidden) || o.destroyed()) return;
   if (o.parent() && drawsOrCatches(o)) {
     const Vec3 w = o.worldPosition();
     DrawItem item{&o, {w.x, w.y, o.size.x, o.size.y}};
     // Off-screen objects are neither drawn nor hit; their children may still be on screen.
     if (item.rect.overlaps(screen)) out.push_back(item);
   }
-  for (std::size_t i = 0; i < o.children().size(); ++i) collect(*o.children()[i], screen, out);
+  for (std::size_t i = 0; i < o.children().size(); ++i) collect(*o.children()[i], screen, withHidden, out);
 }
 
 // FNV-1a over the bytes of each value in turn.
@@ -56,10 +56,10 @@ bool hasClickHandler(const SceneObject& o) {
 
 }  // namespace
 
-DrawList DrawList::Build(const std::vector<SceneObject*>& roots, const SceneRect& screen) {
+DrawList DrawList::Build(const std::vector<SceneObject*>& roots, const SceneRect& screen, bool withHidden) {
   DrawList l;
   for (SceneObject* r : roots)
-    if (r) collect(*r, screen, l.items_);
+    if (r) collect(*r, screen, withHidden, l.items_);
   return l;
 }
 

@@ -18,7 +18,9 @@ class DrawList {
  public:
   // Collects the shown objects of the trees in order (parents before children, earlier siblings first):
   // those with something to draw or a hit area, whose box meets the screen.
-  static DrawList Build(const std::vector<SceneObject*>& roots, const SceneRect& screen = ScreenLayout::screen());
+  // With `withHidden`, hidden objects and their subtrees are collected as well (what may be shown soon).
+  static DrawList Build(const std::vector<SceneObject*>& roots, const SceneRect& screen = ScreenLayout::screen(),
+                        bool withHidden = false);
 
   const std::vector<DrawItem>& items() const { return items_; }
   bool contains(const SceneObject* obj) const;

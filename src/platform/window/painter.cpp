@@ -44,11 +44,19 @@ void Painter::picture(const DrawItem& it, const PixelRect& px, Color tint) {
   }
   if (!o.image || shown.a <= 0) return;
   if (o.image->file.empty()) return fill(px, shown);
-  const CachedTexture* t = cache_.image(o.image->file, int(std::lround(px.w)), int(std::lround(px.h)), o);
-  if (!t) return placeholder(px);
+  bool pending = false;
+  const CachedTexture* t = cache_.image(o.image->file, int(std::lround(px.w)), int(std::lround(px.h)), o, &pending);
+  // A picture still being read is left out of this frame; the frame it arrives in is drawn again.
+  if (!t) return pending ? void() : placeholder(px);
   SDL_SetTextureColorMod(t->texture, byte(shown.r), byte(shown.g), byte(shown.b));
   SDL_SetTextureAlphaMod(t->texture, byte(shown.a));
-  const SDL_FRect f = frect(px);
+  SDL_FRect f = frect(px);
+  if (t->trim.trimmed()) {
+    // Only the drawn part of the picture was kept: it goes where it lies in the whole.
+    const float kx = px.w / float(t->trim.fullW), ky = px.h / float(t->trim.fullH);
+    f = {px.x + float(t->trim.part.x) * kx, px.y + float(t->trim.part.y) * ky, float(t->trim.part.w) * kx,
+         float(t->trim.part.h) * ky};
+  }
   SDL_RenderCopyF(r_, t->texture, nullptr, &f);
 }
 

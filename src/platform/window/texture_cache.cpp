@@ -1,9 +1,11 @@
-// Loading through SDL2_image and SDL2_ttf, and the least-recently-drawn eviction.
+// Pictures through the worker (or at once), texts through SDL2_ttf, and the least-recently-drawn eviction.
 #include "platform/window/texture_cache.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -52,14 +54,18 @@ void TextureCache::setLanguage(const std::string& tag, std::optional<FontFace> f
 
 TextureCache::~TextureCache() {
   for (auto& [k, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.t.texture) SDL_DestroyTexture(e.t.texture);
   for (auto& [px, f] : fonts_)
     if (f) TTF_CloseFont(f);
+  for (PictureResult& r : arrived_)
+    if (r.surface) SDL_FreeSurface(r.surface);
 }
 
-CachedTexture* TextureCache::remember(const std::string& key, SDL_Surface* surface) {
+CachedTexture* TextureCache::remember(const std::string& key, SDL_Surface* surface, PictureTrim trim) {
+  if (auto old = entries_.find(key); old != entries_.end()) drop(old);
   CachedTexture e;
   e.lastUsed = frame_;
+  e.trim = trim;
   if (surface) {
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.w = surface->w;
@@ -71,45 +77,102 @@ CachedTexture* TextureCache::remember(const std::string& key, SDL_Surface* surfa
     }
   }
   bytes_ += e.bytes;
-  return &(entries_[key] = e);
+  if (key.rfind("txt:", 0) != 0) {
+    ++reads_;
+    everRead_.insert(key);
+  }
+  order_.push_front(key);
+  Entry& slot = entries_[key] = Entry{e, order_.begin()};
+  return &slot.t;
 }
 
-SDL_Surface* TextureCache::loadPicture(const std::string& file, int pixelW, int pixelH, std::string& why) {
-  const std::string path = dataDir_ + "/" + file;
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) {
-    why = "no such file " + path;
-    return nullptr;
-  }
-  SDL_Surface* s = endsWith(file, ".svg") ? IMG_LoadSizedSVG_RW(rw, pixelW, pixelH) : IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
-  if (!s) why = std::string("not a readable picture (") + IMG_GetError() + ")";
-  return s;
+std::string TextureCache::pictureKey(const std::string& file, int pixelW, int pixelH) const {
+  if (!endsWith(file, ".svg")) return "img:" + file;
+  return "svg:" + file + "@" + std::to_string(bucket(pixelW)) + "x" + std::to_string(bucket(pixelH));
 }
 
-const CachedTexture* TextureCache::image(const std::string& file, int pixelW, int pixelH, const SceneObject& obj) {
-  const bool vector = endsWith(file, ".svg");
-  const int w = bucket(pixelW), h = bucket(pixelH);
-  const std::string key = vector ? "svg:" + file + "@" + std::to_string(w) + "x" + std::to_string(h) : "img:" + file;
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
-  }
+// A texture drawn now moves to the front of the order, so the least recently drawn are always at the back.
+const CachedTexture* TextureCache::find(const std::string& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  it->second.t.lastUsed = frame_;
+  order_.splice(order_.begin(), order_, it->second.order);
+  return &it->second.t;
+}
+
+void TextureCache::failed(const std::string& file, const std::string& objectPath, const std::string& why) {
   // A file that failed once is not tried again at other sizes, and is reported only once.
-  const std::string failKey = "bad:" + file;
-  if (auto it = entries_.find(failKey); it != entries_.end()) {
-    it->second.lastUsed = frame_;
+  if (!failed_.insert(file).second) return;
+  LogWindowProblem("image '" + file + "' of object '" + objectPath + "' cannot be loaded: " + why + "; a placeholder is shown");
+}
+
+const CachedTexture* TextureCache::image(const std::string& file, int pixelW, int pixelH, const SceneObject& obj,
+                                         bool* pending) {
+  if (pending) *pending = false;
+  const std::string key = pictureKey(file, pixelW, pixelH);
+  if (const CachedTexture* t = find(key)) return t->texture ? t : nullptr;
+  if (failed_.count(file)) return nullptr;
+  const bool vector = endsWith(file, ".svg");
+  const std::string path = dataDir_ + "/" + file;
+  if (worker_) {
+    if (!jobs_.count(key)) jobs_[key] = Asked{file, obj.path()};
+    // Read already and waiting to become a texture, or asked of the worker (again, now as urgent).
+    else if (!worker_->pending(key)) {
+      asked_.insert(key);
+      if (pending) *pending = true;
+      return nullptr;
+    }
+    worker_->submit(PictureJob{key, path, bucket(pixelW), bucket(pixelH), vector}, true);
+    asked_.insert(key);
+    if (pending) *pending = true;
     return nullptr;
   }
   std::string why;
-  SDL_Surface* s = loadPicture(file, w, h, why);
+  SDL_Surface* s = ReadPicture(path, bucket(pixelW), bucket(pixelH), vector, why);
   if (!s) {
-    LogWindowProblem("image '" + file + "' of object '" + obj.path() + "' cannot be loaded: " + why + "; a placeholder is shown");
-    remember(failKey, nullptr);
+    failed(file, obj.path(), why);
     return nullptr;
   }
-  CachedTexture* e = remember(key, s);
+  const PictureTrim trim = TrimTransparentBorder(s);
+  CachedTexture* e = remember(key, s, trim);
   return e->texture ? e : nullptr;
+}
+
+void TextureCache::prefetch(const std::string& file, int pixelW, int pixelH, const SceneObject& obj) {
+  if (!worker_ || file.empty() || failed_.count(file)) return;
+  const std::string key = pictureKey(file, pixelW, pixelH);
+  if (entries_.count(key) || jobs_.count(key)) return;
+  jobs_[key] = Asked{file, obj.path()};
+  worker_->submit(PictureJob{key, dataDir_ + "/" + file, bucket(pixelW), bucket(pixelH), endsWith(file, ".svg")}, false);
+}
+
+int TextureCache::pump(double budgetMs) {
+  if (!worker_ || !renderer_) return 0;
+  for (PictureResult& r : worker_->take()) arrived_.push_back(std::move(r));
+  // What the last frame drew goes first; the order among the rest is kept.
+  std::stable_partition(arrived_.begin(), arrived_.end(), [&](const PictureResult& r) { return asked_.count(r.key) > 0; });
+  const auto start = std::chrono::steady_clock::now();
+  int arrived = 0;
+  std::size_t i = 0;
+  for (; i < arrived_.size(); ++i) {
+    if (arrived > 0 && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+      break;
+    PictureResult& r = arrived_[i];
+    auto job = jobs_.find(r.key);
+    if (r.surface) remember(r.key, r.surface, r.trim);
+    else if (job != jobs_.end()) failed(job->second.file, job->second.objectPath, r.why);
+    if (job != jobs_.end()) jobs_.erase(job);
+    asked_.erase(r.key);
+    ++arrived;
+  }
+  arrived_.erase(arrived_.begin(), arrived_.begin() + std::ptrdiff_t(i));
+  return arrived;
+}
+
+int TextureCache::finishAsked() {
+  if (!worker_) return 0;
+  for (const std::string& key : asked_) worker_->finish(key);
+  return pump(std::numeric_limits<double>::infinity());
 }
 
 TTF_Font* TextureCache::fontAt(int px) {
@@ -126,10 +189,7 @@ const CachedTexture* TextureCache::text(const Label& label, float pixelSize, flo
   const int px = std::max(4, int(std::lround(pixelSize)));
   const int boxW = std::max(1, int(std::lround(boxPixelWidth)));
   const std::string key = "txt:" + std::to_string(px) + ":" + std::to_string(boxW) + ":" + label.align + ":" + label.text;
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
-  }
+  if (const CachedTexture* t = find(key)) return t->texture ? t : nullptr;
   TTF_Font* font = fontAt(px);
   if (!font) return nullptr;
   auto measure = [font](const std::string& s) {
@@ -161,27 +221,25 @@ const CachedTexture* TextureCache::text(const Label& label, float pixelSize, flo
   return e->texture ? e : nullptr;
 }
 
-void TextureCache::drop(std::unordered_map<std::string, CachedTexture>::iterator it) {
-  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-  bytes_ -= it->second.bytes;
+void TextureCache::drop(std::unordered_map<std::string, Entry>::iterator it) {
+  if (it->second.t.texture) SDL_DestroyTexture(it->second.t.texture);
+  bytes_ -= it->second.t.bytes;
+  order_.erase(it->second.order);
   entries_.erase(it);
 }
 
+// Only the back of the order is looked at: the work is as large as what goes, not as what is kept.
 void TextureCache::endFrame() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    auto next = std::next(it);
-    // Failed files stay remembered, so they are neither retried nor reported again.
-    if (it->second.texture && frame_ > it->second.lastUsed + kIdleFrames) drop(it);
-    it = next;
+  while (!order_.empty()) {
+    auto it = entries_.find(order_.back());
+    if (frame_ <= it->second.t.lastUsed + kIdleFrames) break;
+    drop(it);
   }
   if (bytes_ <= budget_) return;
-  std::vector<std::pair<std::uint64_t, std::string>> order;
-  for (auto& [k, e] : entries_)
-    if (e.texture && e.lastUsed < frame_) order.push_back({e.lastUsed, k});
-  std::sort(order.begin(), order.end());
-  for (auto& [used, key] : order) {
-    if (bytes_ <= budget_ * 3 / 4) break;
-    drop(entries_.find(key));
+  while (!order_.empty() && bytes_ > budget_ * 3 / 4) {
+    auto it = entries_.find(order_.back());
+    if (it->second.t.lastUsed >= frame_) break;  // everything further forward was drawn this frame
+    drop(it);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,8 +82,10 @@ WindowApp::~WindowApp() {
   e.setAudio(std::make_unique<SilentAudio>());
   SetVideoBackend(nullptr);
   SetDeviceServices(nullptr);
+  if (Ahead() == this) SetArtAhead(nullptr);
   painter_.reset();
   cache_.reset();
+  worker_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (ttf_) TTF_Quit();
@@ -123,20 +126,34 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
     why = std::string("no window: ") + SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    why = std::string("no renderer: ") + SDL_GetError();
-    return false;
-  }
   SDL_StopTextInput();  // typing is on only while an input field has the focus
   img_ = IMG_Init(IMG_INIT_PNG) != 0;
   ttf_ = TTF_Init() == 0;
   if (!ttf_) LogWindowProblem(std::string("SDL_ttf cannot start: ") + TTF_GetError());
   const std::string tag = LanguageTagFor(PlayerSettings::LanguageChoice(), opts.language);
   const std::optional<FontFace> font = ttf_ ? FindGameFont(tag) : std::nullopt;
-  cache_ = std::make_unique<TextureCache>(renderer_, opts.dataDir, font);
+  cache_ = std::make_unique<TextureCache>(nullptr, opts.dataDir, font);
   cache_->setLanguage(tag, font);
+  // Pictures are read on a worker thread; the browser build has none and reads them on the main loop in slices.
+#ifdef __EMSCRIPTEN__
+  worker_ = std::make_unique<PictureWorker>(false);
+#else
+  worker_ = std::make_unique<PictureWorker>(true);
+#endif
+  cache_->useWorker(worker_.get());
+  SetArtAhead(this);
+  // Making the renderer takes longest of all (a GL context): the first frame's pictures are read meanwhile.
+  int pw = w, ph = h;
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  layout_.resize(pw, ph);
+  readFirstFramePictures();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    why = std::string("no renderer: ") + SDL_GetError();
+    return false;
+  }
+  cache_->setRenderer(renderer_);
   auto video = std::make_unique<WindowVideo>(renderer_, opts.dataDir);
   video_ = video.get();
   SetVideoBackend(std::move(video));
@@ -277,15 +294,47 @@ void WindowApp::handle(const SDL_Event& e) {
   }
 }
 
+void WindowApp::buildList() {
+  auto& engine = Engine::get();
+  list_ = DrawList::Build({engine.sceneRoot(), engine.keepRoot()});
+  router_.validate(list_);
+  ++builds_;
+  stale_ = false;
+}
+
+void WindowApp::askAhead(const DrawList& list, Vec2 offset) {
+  for (const DrawItem& it : list.items()) {
+    if (!it.obj->image || it.obj->image->file.empty()) continue;
+    const PixelRect px = layout_.toPixels(SceneRect{it.rect.cx + offset.x, it.rect.cy + offset.y, it.rect.w, it.rect.h});
+    cache_->prefetch(it.obj->image->file, int(std::lround(px.w)), int(std::lround(px.h)), *it.obj);
+  }
+}
+
+void WindowApp::soonAt(SceneObject& root, Vec3 localPosition) {
+  // The objects that will be on screen once the root stands there: those now on the screen moved back by as much.
+  const Vec2 d{localPosition.x - root.localPosition.x, localPosition.y - root.localPosition.y};
+  SceneRect screen = ScreenLayout::screen();
+  screen.cx -= d.x;
+  screen.cy -= d.y;
+  askAhead(DrawList::Build({&root}, screen), d);
+}
+
+void WindowApp::readFirstFramePictures() {
+  // The scene has not started yet, so what its start will show is not shown yet: every picture on the
+  // screen is asked for, shown or not.
+  auto& engine = Engine::get();
+  askAhead(DrawList::Build({engine.sceneRoot(), engine.keepRoot()}, ScreenLayout::screen(), true), {0, 0});
+}
+
 void WindowApp::frame(bool step, double seconds) {
   auto& engine = Engine::get();
-  auto build = [&] {
-    std::vector<SceneObject*> roots{engine.sceneRoot(), engine.keepRoot()};
-    list_ = DrawList::Build(roots);
-    router_.validate(list_);
-  };
-  // The list is rebuilt before events: objects may have gone since the last frame.
-  build();
+  // Pictures read since the last frame become textures here, on the main loop; those the last frame missed
+  // are drawn now (those asked for ahead wait until they are on screen).
+  const std::size_t missed = cache_->missing();
+  cache_->pump();
+  if (cache_->missing() < missed) force_ = true;
+  // Events are routed over what is on screen: the list of the last frame, unless the scene changed since.
+  if (stale_) buildList();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
   router_.tick(step && !engine.paused() ? seconds : 0);
@@ -294,7 +343,7 @@ void WindowApp::frame(bool step, double seconds) {
     engine.step();
   }
   const bool videoChanged = video_->advance(step ? seconds : 0);
-  build();
+  buildList();
   cache_->beginFrame(engine.frameCount());
   PointerLooks looks{router_.pressed(), router_.focusedField(), composition_,
                      router_.focusedField() && (SDL_GetTicks() / 500) % 2 == 0};
@@ -302,8 +351,13 @@ void WindowApp::frame(bool step, double seconds) {
   std::uint64_t sig = list_.signature();
   sig ^= reinterpret_cast<std::uintptr_t>(looks.pressed) * 31 + reinterpret_cast<std::uintptr_t>(looks.focusedField) * 17 +
          std::hash<std::string>{}(looks.composition) + (looks.caretOn ? 7 : 0);
-  if (force_ || videoChanged || sig != lastSignature_ || !shotRequests_.empty()) {
+  if (force_ || videoChanged || sig != lastSignature_ || !shotRequests_.empty() || !firstFrameTicks_) {
+    cache_->beginDrawing();
     painter_->draw(list_, layout_, looks);
+    // A screenshot, and the very first frame, show every picture: what is still being read is waited for.
+    if ((!shotRequests_.empty() || !firstFrameTicks_) && cache_->missing() > 0 && cache_->finishAsked() > 0)
+      painter_->draw(list_, layout_, looks);
+    missing_ = cache_->missing();
     for (const std::string& path : shotRequests_) {
       std::string why;
       if (!saveScreenshot(path, why)) LogWindowProblem("screenshot " + path + " cannot be saved: " + why);
@@ -311,6 +365,12 @@ void WindowApp::frame(bool step, double seconds) {
     shotRequests_.clear();
     SDL_RenderPresent(renderer_);
     if (!firstFrameTicks_) firstFrameTicks_ = SDL_GetTicks64();
+    const Shown shown{std::chrono::steady_clock::now(), engine.frameCount()};
+    if (!firstShown_) firstShown_ = shown;
+    // Complete: the game has run its first frame, every picture is there, and so is the banner's strip.
+    if (!firstComplete_ && engine.frameCount() > 0 && missing_ == 0 &&
+        std::any_of(list_.items().begin(), list_.items().end(), [](const DrawItem& i) { return i.obj->name() == "AdBanner"; }))
+      firstComplete_ = shown;
     ++drawn_;
     force_ = false;
     lastSignature_ = sig;
@@ -376,10 +436,11 @@ void WindowApp::pointerDrag(Vec2 from, Vec2 to, int steps) {
   pushMouse(SDL_MOUSEBUTTONUP, to);
 }
 
-void WindowApp::run() {
+void WindowApp::run(double seconds) {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  while (!quit_) {
+  const Uint64 end = seconds > 0 ? last + Uint64(seconds * double(freq)) : 0;
+  while (!quit_ && (!end || SDL_GetPerformanceCounter() < end)) {
     const Uint64 start = SDL_GetPerformanceCounter();
     // Real time drives the game; a stall (a dragged window, a slow disk) counts as a tenth of a second at most.
     const double dt = std::clamp(double(start - last) / double(freq), 0.0, 0.1);

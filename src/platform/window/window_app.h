@@ -3,14 +3,17 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/art_ahead.h"
 #include "platform/window/draw_list.h"
 #include "platform/window/painter.h"
+#include "platform/window/picture_worker.h"
 #include "platform/window/pointer_router.h"
 #include "platform/window/screen_layout.h"
 #include "platform/window/texture_cache.h"
@@ -31,19 +34,20 @@ struct WindowOptions {
   std::set<std::string> addresses;  // the outside addresses the game may open
 };
 
-class WindowApp {
+class WindowApp : private ArtAhead {
  public:
   WindowApp() = default;
   ~WindowApp();
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
 
-  // Opens the window and installs the window's sound, video and device services in the engine.
+  // Opens the window and installs the window's sound, video and device services in the engine. The pictures of
+  // a scene loaded before are read while the window's renderer is being made.
   bool open(const WindowOptions& opts, std::string& why);
   // One frame: events, an engine step when `step`, the videos, drawing when anything changed.
   void frame(bool step, double seconds);
-  // Plays until the window is closed: real time, at most 60 frames a second.
-  void run();
+  // Plays until the window is closed (or for `seconds` when given): real time, at most 60 frames a second.
+  void run(double seconds = 0);
   bool quitRequested() const { return quit_; }
   void requestQuit() { quit_ = true; }
   bool isFullscreen() const;
@@ -63,9 +67,23 @@ class WindowApp {
   std::uint64_t framesDrawn() const { return drawn_; }
   // When the first frame was shown, in SDL ticks (milliseconds since SDL started).
   std::uint64_t firstFrameTicks() const { return firstFrameTicks_; }
+  // A shown frame: when (on the monotonic clock) and at which game frame.
+  struct Shown {
+    std::chrono::steady_clock::time_point at;
+    std::uint64_t gameFrame = 0;
+  };
+  // The first frame shown, and the first that had the game running with every picture it draws and the banner.
+  const std::optional<Shown>& firstShown() const { return firstShown_; }
+  const std::optional<Shown>& firstComplete() const { return firstComplete_; }
   void requestScreenshot(const std::string& file) { shotRequests_.push_back(file); }
   // The next frame is drawn even if nothing changed (measurements, a window uncovered).
   void forceRedraw() { force_ = true; }
+  // The scene was changed between frames (a script's command): the next frame's events see it as it is now.
+  void sceneChangedOutside() { stale_ = true; }
+  // Pictures of the last drawn frame that were still being read when it was drawn.
+  std::size_t picturesMissing() const { return missing_; }
+  // How many draw lists have been built (each frame builds one, and one more after an outside change).
+  std::uint64_t listBuilds() const { return builds_; }
 
  private:
   void handle(const SDL_Event& e);
@@ -76,11 +94,18 @@ class WindowApp {
   void setFullscreen(bool on);
   // Applies a changed player setting the window stands for (fullscreen, the language's font).
   void followSettings(const std::string& key);
+  void buildList();
+  void soonAt(SceneObject& root, Vec3 localPosition) override;
+  // Asks the worker for the pictures of the list, drawn moved by the offset (scene units).
+  void askAhead(const DrawList& list, Vec2 offset);
+  // The pictures the scene's first frame may show, asked for while the renderer is being made.
+  void readFirstFramePictures();
 
   WindowOptions opts_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   ScreenLayout layout_;
+  std::unique_ptr<PictureWorker> worker_;
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<Painter> painter_;
   WindowVideo* video_ = nullptr;  // owned by the engine's video slot
@@ -88,8 +113,10 @@ class WindowApp {
   DrawList list_;
   std::string composition_;
   std::optional<SDL_FingerID> finger_;
-  bool mouseDown_ = false, quit_ = false, force_ = true, ttf_ = false, img_ = false;
-  std::uint64_t lastSignature_ = 0, drawn_ = 0, firstFrameTicks_ = 0;
+  bool mouseDown_ = false, quit_ = false, force_ = true, ttf_ = false, img_ = false, stale_ = true;
+  std::uint64_t lastSignature_ = 0, drawn_ = 0, firstFrameTicks_ = 0, builds_ = 0;
+  std::size_t missing_ = 0;
+  std::optional<Shown> firstShown_, firstComplete_;
   std::vector<std::string> shotRequests_;
 };
 
