@@ -20,15 +20,15 @@ void InputStatueArrowShelf::OnTap() {
     J::TouchFaceDiv = FaceDiv;
     J::TouchFaceOff = Off;
     J::TouchFaceOn = On;
-    SetShown(Off, false);
-    SetShown(On, true);
+    ShowObject(Off, false);
+    ShowObject(On, true);
     return;
   }
   if (J::TouchFaceDiv == FaceDiv) return;  // the selected face stays selected
   J::isTouchStatueArrowLock = false;
-  if (int k = ArrowNumber(J::TouchFaceDiv, FaceDiv)) SetShown(Arrows[std::size_t(k - 1)], true);
-  SetShown(J::TouchFaceOn, false);
-  SetShown(J::TouchFaceOff, true);
+  if (int k = ArrowNumber(J::TouchFaceDiv, FaceDiv)) ShowObject(Arrows[std::size_t(k - 1)], true);
+  ShowObject(J::TouchFaceOn, false);
+  ShowObject(J::TouchFaceOff, true);
   J::ArrowRouteTouchCount.push_back(1);
 }
 
@@ -61,9 +61,9 @@ void JudgeStatueArrowShelf::Update() {
 }
 
 void JudgeStatueArrowShelf::ResetArrows() {
-  for (SceneObject* o : TouchFaceOffs) SetShown(o, true);
-  for (SceneObject* o : TouchFaceOns) SetShown(o, false);
-  for (SceneObject* o : Arrows) SetShown(o, false);
+  for (SceneObject* o : TouchFaceOffs) ShowObject(o, true);
+  for (SceneObject* o : TouchFaceOns) ShowObject(o, false);
+  for (SceneObject* o : Arrows) ShowObject(o, false);
   ResetShared();
 }
 
