@@ -13,8 +13,11 @@ int main(int argc, char** argv) {
     if (a == "--data" && i + 1 < argc) opts.dataDir = argv[++i];
     else if (a == "--max-states" && i + 1 < argc) opts.maxStates = std::strtoull(argv[++i], nullptr, 10);
     else if (a == "--quiet") quiet = true;
-    else {
-      std::fprintf(stderr, "usage: eightrooms-check [--data DIR] [--max-states N] [--quiet]\n");
+    else if (a == "--list-types") {
+      for (const std::string& t : er::check::GameComponentTypes()) std::printf("%s\n", t.c_str());
+      return 0;
+    } else {
+      std::fprintf(stderr, "usage: eightrooms-check [--data DIR] [--max-states N] [--quiet] [--list-types]\n");
       return 2;
     }
   }

@@ -6,13 +6,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/register_game.h"
 #include "check/progress_model.h"
 #include "check/scene_model.h"
 #include "check/settings_check.h"
 #include "check/soft_lock.h"
 #include "check/static_checks.h"
 #include "check/text_checks.h"
+#include "game/register_game.h"
+#include "platform/registry.h"
 #include "platform/scene_loader.h"
 #include "platform/settings.h"
 
@@ -62,6 +63,11 @@ std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& 
     games.push_back(std::move(g));
   }
   return games;
+}
+
+std::vector<std::string> GameComponentTypes() {
+  RegisterGame();
+  return Registry::get().names();
 }
 
 Report CheckGameData(const CheckOptions& options) {

@@ -6,7 +6,7 @@
 #include "core/bool_save_data.h"
 #include "core/control_tap_object.h"
 #include "core/fade_common_ui.h"
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/tween.h"
 #include "sound/play_bgm.h"

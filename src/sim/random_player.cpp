@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "check/saved_keys.h"
 #include "core/control_tap_object.h"
 #include "core/progress_flags.h"

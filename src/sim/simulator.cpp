@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "core/camera_manager.h"
 #include "core/control_tap_object.h"
 #include "platform/ads/ad_network.h"

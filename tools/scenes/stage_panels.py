@@ -12,16 +12,13 @@ ENTRY_PICTURE = (640, 480)   # the hint cards are 800 x 600
 
 
 class Panels:
-    def __init__(self, design, ui, text, art, on):
-        self.d, self.ui, self.text, self.art, self.on = design, ui, text, art, on
+    def __init__(self, design, ui, text, art):
+        self.d, self.ui, self.text, self.art = design, ui, text, art
         self.root = Node("Panels")      # drawn over the stage UI
         self.slots = []                 # objects of their own: hint content, advertisement slots
 
     def comp(self, node, type_name, **fields):
-        if self.on(type_name):
-            node.comp(type_name, **fields)
-            return True
-        return False
+        node.comp(type_name, **fields)
 
     def picture(self, name, rel, pos, size, text, active=True, parent=None, button=None):
         pic = self.art.file(rel)
@@ -103,8 +100,8 @@ class Panels:
         self.title_button = self.picture("TitleButton", "ui/button_back.svg", [0, -290], [140, 140], "title", parent=m,
                                          button={"onClick": [{"call": "MoveScene.MoveToTitleSceneWithAds"}]})
         self.menu_close = self.picture("MenuCloseButton", "ui/button_close.svg", [380, 430], [120, 120], "×", parent=m)
-        if self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu):
-            self.menu_close.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick"}]}
+        self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu)
+        self.menu_close.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick"}]}
         ui.menu.props["button"] = True
         self.comp(ui.menu, "ShowMenuPanel", MenuPanel=self.menu, BGM_On=self.bgm_on, BGM_Off=self.bgm_off, SE_On=self.se_on,
                   SE_Off=self.se_off)
@@ -117,8 +114,8 @@ class Panels:
                                 image={"file": "", "color": [1, 0.99, 0.95, 1]}))
         canvas.props["canvas"] = True
         close = self.picture("MemoCloseButton", "ui/button_close.svg", [430, 580], [120, 120], "×", parent=frame)
-        if self.comp(close, "CloseMemoPanel", Memo=self.memo, MemoCanvas=canvas):
-            close.props["button"] = {"onClick": [{"call": "CloseMemoPanel.OnClick"}]}
+        self.comp(close, "CloseMemoPanel", Memo=self.memo, MemoCanvas=canvas)
+        close.props["button"] = {"onClick": [{"call": "CloseMemoPanel.OnClick"}]}
         self.comp(self.ui.memo, "ShowMemoPanel", MemoCanvas=canvas, Memo=self.memo)
 
     # -- bug report: explanation, text input, send; thanks or error --
@@ -138,12 +135,12 @@ class Panels:
         # The close button offered with the result, and one to leave without sending.
         close = self.picture("CloseReportButton", "ui/button_back.svg", [0, -330], [140, 140], "close", False, parent=r)
         cancel = self.picture("ReportCancelButton", "ui/button_close.svg", [380, 480], [120, 120], "×", parent=r)
-        if self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
-                     SendButton=send, CloseReportButton=close):
-            send.props["button"] = {"onClick": [{"call": "ReportBugs.OnClick"}]}
+        self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
+                  SendButton=send, CloseReportButton=close)
+        send.props["button"] = {"onClick": [{"call": "ReportBugs.OnClick"}]}
         for b in (close, cancel):
-            if self.comp(b, "CloseReportPanelButton", ReportPanel=panel, ReportError=error, ReportThanks=thanks):
-                b.props["button"] = {"onClick": [{"call": "CloseReportPanelButton.OnClick"}]}
+            self.comp(b, "CloseReportPanelButton", ReportPanel=panel, ReportError=error, ReportThanks=thanks)
+            b.props["button"] = {"onClick": [{"call": "CloseReportPanelButton.OnClick"}]}
         self.comp(self.report_button, "ShowReportPanel", ReportPanel=panel, MenuPanel=self.menu, Confirmation=conf,
                   ReportInput=inp, SendButton=send)
         self.report = panel
@@ -200,11 +197,11 @@ class Panels:
                   HintGuidanceText=guidance, Hint1Button=buttons[0], Hint2Button=buttons[1], AnswerButton=buttons[2],
                   HintBackButton=back, HintError=error, **pictures)
         for n, b in enumerate(buttons, start=1):
-            if self.comp(b, "TapHintButton", ShowHintPanel=ui.hint, RewardAds=rewards, ShowHint=show_hint, HintButtonNum=n):
-                b.props["button"] = {"onClick": [{"call": "TapHintButton.OnClick"}]}
-        if self.comp(back, "HintBack", HintButton=ui.hint, HintText=text, HintBackButton=back, HintGuidanceText=guidance):
-            back.props["button"] = {"onClick": [{"call": "HintBack.PushHintBackButton"}]}
-        if self.comp(close, "CloseHintPanel", HintPanel=panel, HintText=text, HintGuidanceText=guidance, HintBackButton=back,
-                     HintError=error):
-            close.props["button"] = {"onClick": [{"call": "CloseHintPanel.OnClick"}]}
+            self.comp(b, "TapHintButton", ShowHintPanel=ui.hint, RewardAds=rewards, ShowHint=show_hint, HintButtonNum=n)
+            b.props["button"] = {"onClick": [{"call": "TapHintButton.OnClick"}]}
+        self.comp(back, "HintBack", HintButton=ui.hint, HintText=text, HintBackButton=back, HintGuidanceText=guidance)
+        back.props["button"] = {"onClick": [{"call": "HintBack.PushHintBackButton"}]}
+        self.comp(close, "CloseHintPanel", HintPanel=panel, HintText=text, HintGuidanceText=guidance, HintBackButton=back,
+                  HintError=error)
+        close.props["button"] = {"onClick": [{"call": "CloseHintPanel.OnClick"}]}
         self.hint_panel, self.hint_frame, self.hint_pictures = panel, h, pictures
