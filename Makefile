@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench tidy clean
 
 deps:
 	@tools/install-deps.sh
@@ -55,6 +55,11 @@ random-play: build
 
 bench: build
 	@$(BUILD)/eightrooms-bench
+
+# The .clang-tidy checks (bug-prone patterns, function size) over the game's sources; reports, never edits.
+tidy: build
+	@tools/install-deps.sh tidy
+	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p $(BUILD) --quiet 2>/dev/null
 
 clean:
 	rm -rf $(BUILD)

@@ -9,6 +9,8 @@ PKGS=(cmake g++ make pkg-config python3
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only `make fuzz` needs.
 if [ "${1:-}" = fuzz ]; then PKGS+=(clang libclang-rt-dev); fi
+# `install-deps.sh tidy` adds clang-tidy and clang-format, which only `make tidy` and formatting need.
+if [ "${1:-}" = tidy ]; then PKGS+=(clang-tidy clang-format); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

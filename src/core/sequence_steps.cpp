@@ -36,7 +36,8 @@ void SetAllActive(const std::vector<SceneObject*>& objects, bool on) {
   for (SceneObject* o : objects) ShowObject(o, on);
 }
 
-void ShowAndHide(const std::optional<std::vector<SceneObject*>>& show, const std::optional<std::vector<SceneObject*>>& hide) {
+void ShowAndHide(const std::optional<std::vector<SceneObject*>>& show,
+                 const std::optional<std::vector<SceneObject*>>& hide) {
   if (show) SetAllActive(*show, true);
   if (hide) SetAllActive(*hide, false);
 }
@@ -44,10 +45,14 @@ void ShowAndHide(const std::optional<std::vector<SceneObject*>>& show, const std
 bool NamesObject(const SequenceStep& s) {
   using Op = SequenceStep::Op;
   switch (s.op) {
-    case Op::Show: case Op::Hide: case Op::FadeIn: case Op::FadeOut: case Op::MoveX: case Op::SwayY: case Op::Sway:
-      return true;
-    default:
-      return false;
+    case Op::Show:
+    case Op::Hide:
+    case Op::FadeIn:
+    case Op::FadeOut:
+    case Op::MoveX:
+    case Op::SwayY:
+    case Op::Sway: return true;
+    default: return false;
   }
 }
 

@@ -19,7 +19,8 @@ void FadeOutImage(SceneObject* go, float seconds);
 // Moves the view in the middle of a running event: the gate is lifted for this one call.
 void ChangeCamera(const std::string& view);
 // Shows every object of `show`, then hides every object of `hide`; absent lists are skipped.
-void ShowAndHide(const std::optional<std::vector<SceneObject*>>& show, const std::optional<std::vector<SceneObject*>>& hide);
+void ShowAndHide(const std::optional<std::vector<SceneObject*>>& show,
+                 const std::optional<std::vector<SceneObject*>>& hide);
 void SetAllActive(const std::vector<SceneObject*>& objects, bool on);
 inline void Show(SceneObject* o) { ShowObject(o, true); }
 inline void Hide(SceneObject* o) { ShowObject(o, false); }
