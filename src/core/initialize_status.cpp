@@ -7,6 +7,7 @@
 #include "core/control_tap_object.h"
 #include "core/fade_common_ui.h"
 #include "language/localization_controller.h"
+#include "platform/process_state.h"
 #include "platform/registry.h"
 #include "platform/tween.h"
 #include "sound/play_bgm.h"
@@ -14,11 +15,6 @@
 namespace er {
 
 namespace {
-std::vector<std::function<void()>>& stageResets() {
-  static std::vector<std::function<void()>> r;
-  return r;
-}
-
 // The cached value of a startup flag: three event flags live in Action, the rest in Item.
 bool cachedFlag(std::string_view name) {
   if (name == "resetAircon") return Action::resetAircon;
@@ -29,15 +25,13 @@ bool cachedFlag(std::string_view name) {
 }
 }  // namespace
 
-void InitializeStatus::AddStageReset(std::function<void()> reset) { stageResets().push_back(std::move(reset)); }
-
 void InitializeStatus::Start() {
   Item::CheckItemStatus();
   Action::CheckActionStatus();
   SetUpPanelStatus();
   SetUpItemStatus();
   SetUpLanguageStatus();
-  for (auto& reset : stageResets()) reset();
+  ResetStageStatics();
   ControlTapObject::ClearAll();
   StartRoutine(InitializePanelFade());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -27,7 +28,7 @@ class ShowHint : public Component {
   int HintButtonNum = 0;
   std::string HintNumber;  // the entry opened last; "" before the first
   std::string OpenedHintText;
-  static inline SceneObject* OpenedHintPicture = nullptr;
+  static inline ProcessStatic<SceneObject*> OpenedHintPicture{nullptr, ResetAt::EveryStage};
 
   void Start() override;
   void OnDestroy() override;

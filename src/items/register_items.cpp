@@ -1,25 +1,13 @@
-// Registers the item components and the stage start-up's reset of the selection state.
+// Registers the item components: pick-ups, the strip and detail view, uses, use-and-gets, the faucet, item names.
 #include "items/register_items.h"
 
-#include "core/initialize_status.h"
 #include "items/inventory.h"
 #include "items/show_item_name.h"
 #include "items/tap_faucet.h"
 #include "items/tap_item_use.h"
-#include "platform/process_state.h"
 
 namespace er {
 
-namespace {
-void resetSelection() {
-  TapItemImage::SelectedDetailObject = nullptr;
-  TapItemImage::PreSelectedDetailObject = nullptr;
-  TapItemImage::DetailItemImageOpenNow = {};
-  TapNonActiveItemImage::SelectedObject = nullptr;
-  TapNonActiveItemImage::PreSelectedObject = nullptr;
-  TapItemUse::useItem = false;
-}
-}  // namespace
 
 void RegisterItemsComponents() {
   TapItemGet::Register();
@@ -32,8 +20,6 @@ void RegisterItemsComponents() {
   TapItemUseAndGet::Register();
   TapFaucet::Register();
   ShowItemName::Register();
-  InitializeStatus::AddStageReset(resetSelection);
-  OnProcessReset(resetSelection);
 }
 
 }  // namespace er

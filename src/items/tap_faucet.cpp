@@ -34,7 +34,7 @@ void TapItemUseAndGet::HandOverItem() {
 
 void TapItemUseAndGet::FinishHandOver() {
   if (ChangeButtons) SetAllActive(*ChangeButtons, true);
-  for (SceneObject* d : GetItemDetailImage) TapItemImage::DetailItemImageOpenNow.push_back(d);
+  for (SceneObject* d : GetItemDetailImage) TapItemImage::DetailItemImageOpenNow->push_back(d);
 }
 
 void TapItemUseAndGet::ShowDetailItemAnimation() { er::ShowDetailItemAnimation(CoverPanel, GetItemDetailImage, ItemImageCloseButton); }

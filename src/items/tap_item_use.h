@@ -9,12 +9,13 @@
 #include "core/sequence_steps.h"
 #include "core/tap_collider.h"
 #include "items/item_use_table.h"
+#include "platform/process_state.h"
 
 namespace er {
 
 class TapItemUse : public TapCollider, public StepOwner {
  public:
-  static inline bool useItem = false;
+  static inline ProcessStatic<bool> useItem{false, ResetAt::EveryStage};
 
   SceneObject* ItemImage = nullptr;
   std::string ItemName;

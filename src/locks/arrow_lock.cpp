@@ -29,7 +29,7 @@ void InputStatueArrowShelf::OnTap() {
   if (int k = ArrowNumber(J::TouchFaceDiv, FaceDiv)) ShowObject(Arrows[std::size_t(k - 1)], true);
   ShowObject(J::TouchFaceOn, false);
   ShowObject(J::TouchFaceOff, true);
-  J::ArrowRouteTouchCount.push_back(1);
+  J::ArrowRouteTouchCount->push_back(1);
 }
 
 void JudgeStatueArrowShelf::ClearSelection() {
@@ -40,19 +40,19 @@ void JudgeStatueArrowShelf::ClearSelection() {
 
 void JudgeStatueArrowShelf::ResetShared() {
   ClearSelection();
-  ArrowRouteTouchCount.clear();
+  ArrowRouteTouchCount->clear();
 }
 
 void JudgeStatueArrowShelf::AfterStartUp() { ResetShared(); }
 
 void JudgeStatueArrowShelf::Update() {
   if (_IsOpen || !OnInputView()) return;
-  if (ArrowRouteTouchCount.size() < 4) return;
+  if (ArrowRouteTouchCount->size() < 4) return;
   for (std::size_t i = 0; i < 4; ++i) {
     if (i >= CorrectArrows.size() || !CorrectArrows[i] || !CorrectArrows[i]->activeSelf()) {
       // The count restarts at once; the drawing stays up for half a second so the player sees it.
       Invoke("ResetArrows", 0.5);
-      ArrowRouteTouchCount.clear();
+      ArrowRouteTouchCount->clear();
       return;
     }
   }

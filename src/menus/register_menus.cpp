@@ -5,7 +5,6 @@
 #include "menus/panels.h"
 #include "menus/report_bugs.h"
 #include "menus/shot_screen.h"
-#include "platform/process_state.h"
 
 namespace er {
 void RegisterMenusComponents() {
@@ -20,6 +19,5 @@ void RegisterMenusComponents() {
   GotoGooglePlayStoreReview::Register();
   RegisterLine::Register();
   ShotScreen::Register();
-  OnProcessReset([] { ShotScreen::count = 0; });
 }
 }  // namespace er

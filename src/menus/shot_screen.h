@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 
 namespace er {
 
 class ShotScreen : public Component {
  public:
   static inline ShotScreen* instance = nullptr;
-  static inline int count = 0;  // screenshots taken in this process
+  static inline ProcessStatic<int> count{0};  // screenshots taken in this process
 
   void Awake() override;
   void OnDestroy() override;
