@@ -70,6 +70,7 @@ Routine InitializeStatus::InitializePanelFade() {
 
 void InitializeStatus::Register() {
   TypeBuilder<InitializeStatus> b("InitializeStatus");
+  b.role("start-up");
   b.order(-100)
       .field("InitializePanel", &InitializeStatus::InitializePanel)
       .field("ENObjects", &InitializeStatus::ENObjects)

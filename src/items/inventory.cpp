@@ -137,6 +137,7 @@ void TapItemJoin::OnClick() {
 
 void TapItemGet::Register() {
   TapTargetType<TapItemGet>("TapItemGet")
+      .role("pick-up")
       .field("CoverPanel", &TapItemGet::CoverPanel)
       .field("NA_ItemImage", &TapItemGet::NA_ItemImage)
       .field("DetailItemImage", &TapItemGet::DetailItemImage)

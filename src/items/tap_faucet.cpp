@@ -152,6 +152,7 @@ Routine TapFaucet::FlowWaterWithHose() {
 
 void TapItemUseAndGet::Register() {
   TapTargetType<TapItemUseAndGet>("TapItemUseAndGet")
+      .role("use and get")
       .field("UseItemImage", &TapItemUseAndGet::UseItemImage)
       .field("UseItemName", &TapItemUseAndGet::UseItemName)
       .field("GetItemImage", &TapItemUseAndGet::GetItemImage)
@@ -176,6 +177,7 @@ void TapItemUseAndGet::Register() {
 
 void TapFaucet::Register() {
   TapTargetType<TapFaucet>("TapFaucet")
+      .role("faucet")
       .field("useHose", &TapFaucet::useHose)
       .field("turnOnTheFaucet", &TapFaucet::turnOnTheFaucet)
       .field("isFlowingWater", &TapFaucet::isFlowingWater)

@@ -93,6 +93,7 @@ Routine TapItemUse::Use(const ItemUseRow& r) {
 
 void TapItemUse::Register() {
   auto b = TapTargetType<TapItemUse>("TapItemUse");
+  b.role("use");
   b.field("ItemImage", &TapItemUse::ItemImage)
       .field("ItemName", &TapItemUse::ItemName)
       .field("Flg", &TapItemUse::Flg)

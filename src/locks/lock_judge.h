@@ -102,6 +102,7 @@ void AddPositionFields(TypeBuilder<C>& b, int count, std::array<SceneObject*, N>
 template <class J, class I>
 TypeBuilder<J> LockJudge::JudgeType(const LockRow& s, std::vector<I*> J::*inputs) {
   TypeBuilder<J> b(JudgeTypeName(s));
+  b.role("lock");
   const std::string inputType = InputTypeName(s);
   b.custom(InputListField(s), "list of " + inputType,
            [inputType, inputs](J& j, const nlohmann::json& v, LoadContext& ctx) {

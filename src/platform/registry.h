@@ -48,11 +48,14 @@ class TypeInfo {
   std::map<std::string, std::function<void(Component&)>> methods;
   std::map<std::string, std::function<Routine(Component&)>> routines;
   std::vector<std::string> bases;  // registered types this one inherits fields and operations from
+  // What the component is to the progress of a game, for the data checker ("pick-up", "use", "lock", ...).
+  std::vector<std::string> roles;
   // Checks of a whole component once all its fields are set; each returns an error text ("" when fine).
   std::vector<std::function<std::string(const Component&)>> checks;
 
   const FieldSpec* field(const std::string& n) const;
   bool isA(const std::string& typeName) const;
+  bool hasRole(const std::string& role) const;
 };
 
 class Registry {
@@ -104,8 +107,15 @@ class TypeBuilder {
     for (auto& [k, m] : b->methods) info_.methods[k] = m;
     for (auto& [k, r] : b->routines) info_.routines[k] = r;
     for (auto& c : b->checks) info_.checks.push_back(c);
+    for (auto& r : b->roles) info_.roles.push_back(r);
     info_.bases.push_back(baseName);
     for (auto& bb : b->bases) info_.bases.push_back(bb);
+    return *this;
+  }
+
+  // Declares what the component is to the game's progress; the data checker reads each role its own way.
+  TypeBuilder& role(const std::string& name) {
+    info_.roles.push_back(name);
     return *this;
   }
 

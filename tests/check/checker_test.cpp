@@ -30,6 +30,7 @@ void RegisterTestLock() {
   if (Registry::get().find("JudgeTestBox")) return;
   TapTargetType<InputTestBox>("InputTestBox").field("Objects", &InputTestBox::Objects).done();
   TypeBuilder<JudgeTestBox>("JudgeTestBox")
+      .role("lock")
       .field("OpenFlg", &JudgeTestBox::OpenFlg)
       .field("InputPositionName", &JudgeTestBox::InputPositionName)
       .field("InputTestBoxes", &JudgeTestBox::InputTestBoxes)
