@@ -8,18 +8,19 @@ namespace er::check {
 
 CodeFacts CodeFacts::Game() {
   CodeFacts f;
-  for (const ItemUseRow& r : ItemUses()) {
-    if (r.steps.empty()) continue;
-    UseFacts u;
-    u.sequence = true;
-    if (r.needs == UseNeed::SavedFlag) u.needs.emplace_back(r.needsFlag);
-    u.views = ViewsOf(r.steps);
-    u.endsStage = EndsStage(r);
-    f.addUse("TapItemUse", std::string(r.flag), std::move(u));
-  }
-  // The use-and-get targets with a sequence (items/tap_faucet.cpp): no condition, no view change.
-  for (const char* flg : {"useHouki", "usePencil"}) f.addUse("TapItemUseAndGet", flg, UseFacts{true, {}, {}, false});
-  f.faucetViews_ = {"5_4"};
+  const std::pair<const char*, std::span<const ItemUseRow>> tables[] = {{"TapItemUse", ItemUses()},
+                                                                         {"TapItemUseAndGet", UseAndGets()}};
+  for (const auto& [type, rows] : tables)
+    for (const ItemUseRow& r : rows) {
+      if (r.steps.empty()) continue;
+      UseFacts u;
+      u.sequence = true;
+      if (r.needs == UseNeed::SavedFlag) u.needs.emplace_back(r.needsFlag);
+      u.views = ViewsOf(r.steps);
+      u.endsStage = EndsStage(r);
+      f.addUse(type, std::string(r.flag), std::move(u));
+    }
+  f.faucetViews_ = ViewsOf(FaucetRun());
 
   for (const LockRow& s : Locks()) {
     LockFacts l;

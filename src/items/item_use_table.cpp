@@ -1,4 +1,4 @@
-// The one table of per-target item use behaviour: remarks, conditions and the steps of all twelve sequences.
+// The tables of item actions: remarks, conditions and steps of the twelve uses, the two trades and the faucet.
 #include "items/item_use_table.h"
 
 #include <algorithm>
@@ -8,8 +8,9 @@ namespace er {
 namespace {
 
 // The step builders by their short names (er::Wait is the routines' wait, so it is named here on purpose).
-using steps::Call, steps::Closing, steps::FadeIn, steps::FadeOut, steps::Hide, steps::MoveX, steps::Opening,
-    steps::Save, steps::Scene, steps::Show, steps::Sound, steps::Sway, steps::SwayY, steps::View, steps::Wait;
+using steps::Call, steps::Closing, steps::FadeIn, steps::FadeOut, steps::Hide, steps::Lists, steps::MoveX,
+    steps::Opening, steps::Save, steps::Scene, steps::Show, steps::Sound, steps::StopEvent, steps::Sway, steps::SwayY,
+    steps::UiIn, steps::View, steps::Wait;
 
 constexpr SequenceStep kJougi[] = {Opening(),
                                    Wait(0.5),
@@ -161,6 +162,70 @@ constexpr SequenceStep kExitKey[] = {Save("isClearedStage1", true),
                                      Wait(4),
                                      Scene("EndingScene")};
 
+// The broom knocks the ruler off the tall cupboard: it sweeps back and forth, the ruler slides in three
+// pictures and falls. The exchange is saved first, and the gate opens before the lists apply.
+constexpr SequenceStep kHouki[] = {Call("SaveExchange"),
+                                   Opening(),
+                                   Wait(0.5),
+                                   FadeIn("Stage1_1_8_Image_Houki"),
+                                   Wait(1),
+                                   Sway("Stage1_1_8_Image_Houki", -341, -280, 0.7),
+                                   Sound("HoukiSound"),
+                                   Wait(2.8),
+                                   Sound("FadeOutSE"),
+                                   Wait(0.5),
+                                   FadeOut("Stage1_1_8_Image_Houki", 0.3),
+                                   FadeIn("Stage1_1_8_Image_NoJougi", 0.3),
+                                   FadeIn("Stage1_1_8_Image_Jougi1", 0.3),
+                                   Wait(0.6),
+                                   FadeOut("Stage1_1_8_Image_Jougi1", 0.3),
+                                   FadeIn("Stage1_1_8_Image_Jougi2", 0.3),
+                                   Wait(0.6),
+                                   FadeOut("Stage1_1_8_Image_Jougi2", 0.3),
+                                   FadeIn("Stage1_1_8_Image_Jougi3", 0.3),
+                                   Wait(0.6),
+                                   FadeOut("Stage1_1_8_Image_Jougi3", 0.3),
+                                   Wait(0.5),
+                                   Sound("FallItemSound"),
+                                   Wait(1),
+                                   Call("HandOver"),
+                                   UiIn(0.5),
+                                   Wait(0.5),
+                                   StopEvent(),
+                                   Lists()};
+constexpr SequenceStep kPencilSharpening[] = {Call("SaveExchange"),
+                                              Opening(),
+                                              Wait(0.5),
+                                              FadeIn("Stage1_5_13_Image_PencilSet"),
+                                              Wait(0.8),
+                                              Sound("EnpitsuKezuriSound"),
+                                              Wait(2),
+                                              FadeOut("Stage1_5_13_Image_PencilSet", 0.5),
+                                              Sound("FadeOutSE"),
+                                              Wait(0.5),
+                                              Call("HandOver"),
+                                              UiIn(0.5),
+                                              Wait(0.5),
+                                              StopEvent(),
+                                              Lists()};
+// Water runs through the fitted hose into the basin of the next view.
+constexpr SequenceStep kFaucetRun[] = {Opening(),
+                                       Sound("TapFaucetSound"),
+                                       Wait(0.5),
+                                       View("5_4"),
+                                       Wait(0.8),
+                                       FadeOut("Stage1_5_4_Image_HoseSet", 1),
+                                       FadeIn("Stage1_5_4_Image_HoseSetWater", 1.5),
+                                       Wait(2),
+                                       Sound("FadeOutSE"),
+                                       Wait(0.5),
+                                       Closing()};
+
+constexpr ItemUseRow kUseAndGets[] = {
+    {.flag = "useHouki", .sequence = "UseHouki", .remark = "ShowStageMessage_Houki", .steps = kHouki},
+    {.flag = "usePencil", .sequence = "UsePencil", .steps = kPencilSharpening},
+};
+
 using N = UseNeed;
 
 constexpr ItemUseRow kUses[] = {
@@ -202,15 +267,19 @@ constexpr ItemUseRow kUses[] = {
     {.flag = "useWhitePaper", .remark = "ShowStageMessage_WhitePaper"},
 };
 
-}  // namespace
-
-std::span<const ItemUseRow> ItemUses() { return kUses; }
-
-const ItemUseRow* FindItemUse(std::string_view flag) {
-  for (const ItemUseRow& r : kUses)
+const ItemUseRow* FindRow(std::span<const ItemUseRow> rows, std::string_view flag) {
+  for (const ItemUseRow& r : rows)
     if (r.flag == flag) return &r;
   return nullptr;
 }
+
+}  // namespace
+
+std::span<const ItemUseRow> ItemUses() { return kUses; }
+const ItemUseRow* FindItemUse(std::string_view flag) { return FindRow(kUses, flag); }
+std::span<const ItemUseRow> UseAndGets() { return kUseAndGets; }
+const ItemUseRow* FindUseAndGet(std::string_view flag) { return FindRow(kUseAndGets, flag); }
+std::span<const SequenceStep> FaucetRun() { return kFaucetRun; }
 
 std::vector<std::string> ItemUsePictureFields() {
   std::vector<std::string> out;

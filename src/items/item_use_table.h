@@ -40,6 +40,12 @@ struct ItemUseRow {
 
 // Every row (twelve sequences, one plain use with a remark).
 std::span<const ItemUseRow> ItemUses();
+// The use-and-get targets with a sequence or a remark (an item traded for another); the others trade at once.
+// Their steps call the owner's "SaveExchange" and "HandOver".
+std::span<const ItemUseRow> UseAndGets();
+const ItemUseRow* FindUseAndGet(std::string_view flag);
+// The faucet's run of water through the hose.
+std::span<const SequenceStep> FaucetRun();
 // The row of a flag; null for a flag without sequence and remark (a plain, silent use).
 const ItemUseRow* FindItemUse(std::string_view flag);
 // The picture fields of all sequences, in order of first use: the fields a use target may be given.
