@@ -34,7 +34,7 @@ std::string TapItemUse::RemarkWithoutItem(const ItemUseRow& r) const {
 }
 
 void TapItemUse::OnTap() {
-  const ItemUseRow* r = row();
+  const ItemUseRow* r = Row();
   if (!Shown(ItemImage)) {
     const std::string remark = r ? RemarkWithoutItem(*r) : "";
     if (!remark.empty()) StartStageMessage(remark);
@@ -114,7 +114,7 @@ void TapItemUse::Register() {
     if (!r.sequence.empty()) b.routine(std::string(r.sequence), [&r](TapItemUse& t) { return t.Use(r); });
   // A sequence whose picture the scene leaves out would play with a hole in it: refuse the scene.
   b.check([](const TapItemUse& t) {
-    const ItemUseRow* r = t.row();
+    const ItemUseRow* r = t.Row();
     std::string missing;
     if (r)
       for (const std::string& f : ObjectFields(r->steps))

@@ -42,7 +42,7 @@ class TapItemUse : public TapCollider, public StepOwner {
   void StepCall(std::string_view operation) override;
 
  private:
-  const ItemUseRow* row() const { return FindItemUse(Flg); }
+  const ItemUseRow* Row() const { return FindItemUse(Flg); }
   std::string RemarkWithoutItem(const ItemUseRow& row) const;
   bool NeedMet(const ItemUseRow& row) const;
   void TakeBack();
