@@ -76,12 +76,12 @@ const LockRow* FindLock(std::string_view name);
 std::size_t LockIndex(const LockRow& row);
 inline constexpr std::size_t kLockCount = 24;
 
-// State kept once per lock and shared by the lock's inputs (a press history, a lifted object).
+// State kept once per lock and shared by the lock's inputs (a press history, a lifted object); held in a
+// ProcessStatic, which puts it back at every stage start-up.
 template <class T>
 class PerLock {
  public:
   T& operator[](const LockRow& s) { return items_[LockIndex(s)]; }
-  void Reset() { items_ = {}; }
 
  private:
   std::array<T, kLockCount> items_{};
