@@ -148,14 +148,23 @@ def render(scene):
 
 
 def main(argv):
-    """usage: flow_scenes.py [--check] [OUT]   (OUT defaults to data/scenes; --check compares instead of writing)"""
+    """usage: flow_scenes.py [--check] [--only NAME] [OUT]   (OUT defaults to data/scenes; --check compares
+    instead of writing; --only limits it to one scene: the license scene lists the versions dpkg reports, so only
+    the machine that wrote it can check it)"""
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
+    only = None
+    if "--only" in args:
+        at = args.index("--only")
+        only = args[at + 1]
+        del args[at:at + 2]
     out = args[0] if args else "data/scenes"
     data_dir = os.path.dirname(os.path.abspath(out))
     ok = True
     for name, scene in (("TitleScene", title_scene), ("LicenseScene", license_scene)):
-        ok &= write_or_check(os.path.join(out, name + ".json"), render(scene(data_dir)), check, "tools/scenes/flow_scenes.py")
+        if only is None or name == only:
+            ok &= write_or_check(os.path.join(out, name + ".json"), render(scene(data_dir)), check,
+                                 "tools/scenes/flow_scenes.py")
     return 0 if ok else 1
 
 

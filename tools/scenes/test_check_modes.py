@@ -33,8 +33,8 @@ def main(argv):
         scenes = os.path.join(tmp, "scenes")
         generators = [
             ("Stage1Scene", ["stage.py", "--check", "--checker", checker, os.path.join(scenes, "Stage1Scene.json")]),
-            ("TitleScene", ["flow_scenes.py", "--check", scenes]),
-            ("LicenseScene", ["flow_scenes.py", "--check", scenes]),
+            # The license scene lists the package versions of the machine that wrote it, so it is left out.
+            ("TitleScene", ["flow_scenes.py", "--check", "--only", "TitleScene", scenes]),
             ("OpeningScene", ["story_scenes.py", "--check", tmp]),
             ("EndingScene", ["story_scenes.py", "--check", tmp]),
         ]
