@@ -26,7 +26,7 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   { auto root = LoadSceneText(text, file, errors); }
   for (const std::string& e : errors) report.add({"", "", "", e});
   std::string why;
-  std::optional<SceneModel> scene = SceneModel::Parse(text, file, why);
+  std::optional<SceneModel> scene = SceneModel::parse(text, file, why);
   if (!scene) return;  // the loader has said why
   CheckSavedKeys(*scene, report);
   CheckAnswers(*scene, options.facts, report);
@@ -40,7 +40,7 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   CheckViewsReachable(*scene, options.facts, report);
   // A scene the loader refuses never runs; proving play on it would only repeat the loader's findings.
   if (!errors.empty()) return;
-  ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
+  ProgressModel model = ProgressModel::build(*scene, options.facts, report);
   ProveNoSoftLock(model, report, options.maxStates);
 }
 
@@ -49,10 +49,10 @@ std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& 
   std::ifstream in(options.dataDir + "/scenes/Stage1Scene.json", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  std::optional<SceneModel> scene = SceneModel::Parse(text, "Stage1Scene.json", why);
+  std::optional<SceneModel> scene = SceneModel::parse(text, "Stage1Scene.json", why);
   if (!scene) return {};
   Report report;
-  ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
+  ProgressModel model = ProgressModel::build(*scene, options.facts, report);
   std::vector<Progress> states;
   ProveNoSoftLock(model, report, options.maxStates, &states);
   std::vector<std::map<std::string, int>> games;

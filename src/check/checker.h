@@ -14,7 +14,7 @@ namespace er::check {
 struct CheckOptions {
   std::string dataDir = "data";
   size_t maxStates = 2'000'000;  // a soft-lock proof that needs more states is reported incomplete
-  CodeFacts facts = CodeFacts::Game();
+  CodeFacts facts = CodeFacts::game();
 };
 
 // Checks every file of the data folder.

@@ -6,7 +6,7 @@
 
 namespace er::check {
 
-CodeFacts CodeFacts::Game() {
+CodeFacts CodeFacts::game() {
   CodeFacts f;
   const std::pair<const char*, std::span<const ItemUseRow>> tables[] = {{"TapItemUse", ItemUses()},
                                                                          {"TapItemUseAndGet", UseAndGets()}};

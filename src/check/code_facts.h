@@ -28,7 +28,7 @@ struct UseFacts {
 class CodeFacts {
  public:
   // The facts of this build of the game.
-  static CodeFacts Game();
+  static CodeFacts game();
 
   const LockFacts* lock(const std::string& judgeType) const;
   // Use targets (TapItemUse) and use-and-get targets (TapItemUseAndGet) by flag; a flag not listed has no

@@ -277,7 +277,7 @@ class ProgressModel::Reader {
   size_t startUps_ = 0;
 };
 
-ProgressModel ProgressModel::Build(const SceneModel& s, const CodeFacts& facts, Report& report) {
+ProgressModel ProgressModel::build(const SceneModel& s, const CodeFacts& facts, Report& report) {
   ProgressModel m;
   m.scene_ = &s;
   m.initial_.resize(s.objects().size());

@@ -37,7 +37,7 @@ struct ProgressAction {
 class ProgressModel {
  public:
   // Reads the actions of a stage scene; what cannot be read into the model is reported.
-  static ProgressModel Build(const SceneModel& scene, const CodeFacts& facts, Report& report);
+  static ProgressModel build(const SceneModel& scene, const CodeFacts& facts, Report& report);
 
   const SceneModel& scene() const { return *scene_; }
   const std::vector<ProgressAction>& actions() const { return actions_; }

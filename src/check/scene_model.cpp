@@ -25,7 +25,7 @@ std::string ModelComponent::kind(const std::string& field) const {
   return f ? f->kind : std::string();
 }
 
-std::optional<SceneModel> SceneModel::Parse(const std::string& text, const std::string& file, std::string& error) {
+std::optional<SceneModel> SceneModel::parse(const std::string& text, const std::string& file, std::string& error) {
   // The model reads each component through its registered type, so the game's types must be known first.
   RegisterGame();
   json doc;

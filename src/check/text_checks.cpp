@@ -37,7 +37,7 @@ void CheckTextTables(const std::string& textDir, Report& report) {
         report.add(file, "", "", "the table is missing in this language");
         continue;
       }
-      TextTable t = TextTable::ReadFile(file, table, lang);
+      TextTable t = TextTable::readFile(file, table, lang);
       for (const std::string& p : t.problems()) report.add({"", "", "", p});
       for (const std::string& k : t.keys()) holder.emplace(k, lang);
       byLanguage.emplace(lang, std::move(t));

@@ -32,7 +32,7 @@ class CameraManager : public Component {
   void UpdateButtonActive();
   // Shows a view whatever the gate says, tracing it under `kind` (test aid; writes nothing).
   bool ShowView(const std::string& positionName, const std::string& kind);
-  const std::map<std::string, CameraPositionInfo>& views() const { return _CameraPositionInfoes; }
+  const std::map<std::string, CameraPositionInfo>& Views() const { return _CameraPositionInfoes; }
 
   static void Register();
   // The current view, or "" when there is no view controller.

@@ -13,7 +13,7 @@ struct ControlTapObject {
 
   static void StartEvent() { onGoingEvent = true; }
   static void StopEvent() { onGoingEvent = false; }
-  static bool anySet() { return isOpenDetailImage || isOpenUI || onGoingEvent || isShowingMessage; }
+  static bool AnySet() { return isOpenDetailImage || isOpenUI || onGoingEvent || isShowingMessage; }
   static void ClearAll() { isOpenDetailImage = isOpenUI = onGoingEvent = isShowingMessage = false; }
 };
 

@@ -35,7 +35,7 @@ class ShowHint : public Component {
   void GetEntry();
   void ShowHintPicture();
   void ShowNetworkError();
-  bool textsBound() const { return _hintText != nullptr; }
+  bool TextsBound() const { return _hintText != nullptr; }
 
   static void Register();
 

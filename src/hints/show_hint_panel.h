@@ -49,7 +49,7 @@ class ShowHintPanel : public TapColliderForUI {
 
  private:
   // Applies the setter of a step kind for the number of its entries seen in order.
-  void applySeenState(int kind, int seenInOrder);
+  void ApplySeenState(int kind, int seenInOrder);
 };
 
 }  // namespace er

@@ -39,7 +39,7 @@ Loaded load(const std::string& path, const std::string& name, const std::string&
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   Loaded f = std::async(std::launch::async, [path, name, language] {
                std::lock_guard<std::mutex> lock(readMutex());
-               return std::make_shared<const TextTable>(TextTable::ReadFile(path, name, language));
+               return std::make_shared<const TextTable>(TextTable::readFile(path, name, language));
              }).share();
   cache.emplace(path, f);
   return f;
@@ -89,40 +89,40 @@ std::string TextTable::GetEntry(const std::string& key) const {
 }
 
 RoutineId TextTable::Fetch(Component& owner, const std::string& name, std::function<void(const TextTable&)> done) {
-  return Fetch(owner, name, SelectedLanguage(), std::move(done));
+  return Fetch(owner, name, selectedLanguage(), std::move(done));
 }
 
 RoutineId TextTable::Fetch(Component& owner, const std::string& name, const std::string& language,
                            std::function<void(const TextTable&)> done) {
-  const std::string path = PathOf(name, language);
+  const std::string path = pathOf(name, language);
   Loaded table = load(path, name, language);
   const std::uint64_t due = Engine::get().frameCount() + std::uint64_t(std::max(1, settings().deliveryFrames));
   // Owned by the requester: a scene change that destroys it drops the continuation with it.
   return owner.StartRoutine(deliver(std::move(table), due, path, std::move(done)));
 }
 
-void TextTable::SetLanguageSource(std::function<std::string()> source) { settings().source = std::move(source); }
+void TextTable::setLanguageSource(std::function<std::string()> source) { settings().source = std::move(source); }
 
-std::string TextTable::SelectedLanguage() {
+std::string TextTable::selectedLanguage() {
   const std::string want = settings().source ? settings().source() : std::string();
   for (const char* l : kLanguages)
     if (want == l) return want;
   return kLanguages[0];
 }
 
-void TextTable::SetFolder(std::string folder) { settings().folder = std::move(folder); }
+void TextTable::setFolder(std::string folder) { settings().folder = std::move(folder); }
 
-std::string TextTable::Folder() {
+std::string TextTable::folder() {
   return settings().folder.empty() ? Engine::get().dataDir() + "/text" : settings().folder;
 }
 
-std::string TextTable::PathOf(const std::string& name, const std::string& language) {
-  return Folder() + "/" + language + "/" + name + ".po";
+std::string TextTable::pathOf(const std::string& name, const std::string& language) {
+  return folder() + "/" + language + "/" + name + ".po";
 }
 
-void TextTable::SetDeliveryFrames(int frames) { settings().deliveryFrames = std::max(1, frames); }
+void TextTable::setDeliveryFrames(int frames) { settings().deliveryFrames = std::max(1, frames); }
 
-void TextTable::ResetLoaded() {
+void TextTable::resetLoaded() {
   auto& s = settings();
   s.loaded.clear();  // waits for reads still running
   s.folder.clear();

@@ -41,7 +41,7 @@ class TextTable {
   std::string GetEntry(const std::string& key) const;
 
   // Reads a catalogue file now (the loading worker, tools and checks).
-  static TextTable ReadFile(const std::string& path, std::string name, std::string language);
+  static TextTable readFile(const std::string& path, std::string name, std::string language);
 
   // Fetches a table by name in the selected language for `owner`. `done` runs on the main loop one or more
   // frames after the request (never in the requesting frame), and never once the owner is destroyed.
@@ -50,16 +50,16 @@ class TextTable {
                          std::function<void(const TextTable&)> done);
 
   // The game tells the tables which language folder to use; anything that is not a shipped folder means "en".
-  static void SetLanguageSource(std::function<std::string()> source);
-  static std::string SelectedLanguage();
+  static void setLanguageSource(std::function<std::string()> source);
+  static std::string selectedLanguage();
   // Where the language folders are; empty means "<data folder>/text".
-  static void SetFolder(std::string folder);
-  static std::string Folder();
-  static std::string PathOf(const std::string& name, const std::string& language);
+  static void setFolder(std::string folder);
+  static std::string folder();
+  static std::string pathOf(const std::string& name, const std::string& language);
   // Frames from a request to its delivery (at least 1): lets a test play a slow device.
-  static void SetDeliveryFrames(int frames);
+  static void setDeliveryFrames(int frames);
   // Drops the loaded catalogues and the folder and delay settings (program start).
-  static void ResetLoaded();
+  static void resetLoaded();
 
  private:
   struct Entry {

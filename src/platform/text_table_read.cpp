@@ -79,7 +79,7 @@ std::string charsetOf(po_file_t file) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libgettextpo\n"; }
 #endif
 
-TextTable TextTable::ReadFile(const std::string& path, std::string name, std::string language) {
+TextTable TextTable::readFile(const std::string& path, std::string name, std::string language) {
   TextTable t(std::move(name), std::move(language));
   if (!std::ifstream(path).good()) return t;
   t_problems = &t.problems_;

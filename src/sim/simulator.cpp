@@ -52,7 +52,7 @@ Simulator::Simulator(SimOptions opts) : opts_(std::move(opts)) {
   Settings::UseFile(opts_.settings);
   // Scripts are repeatable: a frame waits for web answers, and the stand-in viewer closes every ad itself.
   MainThread::setWaitForWork(true);
-  ads::AdNetwork::SetAutoViewer(true);
+  ads::AdNetwork::setAutoViewer(true);
 }
 
 Simulator::~Simulator() { Engine::get().trace().clearSinks(); }
@@ -183,7 +183,7 @@ bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
     return true;
   }
   if (what == "ads-on-screen" && a.size() == 3) {
-    const std::string got = std::to_string(ads::AdNetwork::FullScreenCount());
+    const std::string got = std::to_string(ads::AdNetwork::fullScreenCount());
     if (got != a[2]) { msg = "ads on screen: " + got + ", expected " + a[2]; return false; }
     return true;
   }
@@ -307,14 +307,14 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     return Result::Ok;
   }
   if (cmd == "ads") {
-    auto mode = a.size() == 2 ? ads::AdNetwork::ParseMode(a[1]) : std::nullopt;
+    auto mode = a.size() == 2 ? ads::AdNetwork::parseMode(a[1]) : std::nullopt;
     if (!mode) { msg = "ads ready|none|fail-load|fail-open|close-early|late-reward"; return Result::Error; }
-    ads::AdNetwork::SetMode(*mode);
+    ads::AdNetwork::setMode(*mode);
     return Result::Ok;
   }
   if (cmd == "app") {
     if (!need(2) || (a[1] != "background" && a[1] != "foreground")) { msg = "app background|foreground"; return Result::Error; }
-    ads::AdNetwork::NotifyAppState(a[1] == "foreground" ? ads::AppState::Foreground : ads::AppState::Background);
+    ads::AdNetwork::notifyAppState(a[1] == "foreground" ? ads::AppState::Foreground : ads::AppState::Background);
     return Result::Ok;
   }
   if (cmd == "type") {

@@ -14,7 +14,7 @@ std::string TextFolderFor(const std::string& code) {
 }
 
 void UseLanguageCodeForTextTables() {
-  TextTable::SetLanguageSource([] {
+  TextTable::setLanguageSource([] {
     auto* c = LocalizationController::Instance();
     return TextFolderFor(c ? c->GetLanguage() : std::string());
   });

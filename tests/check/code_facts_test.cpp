@@ -50,7 +50,7 @@ class CodeFactsTest : public testing::GameTest {
     p.endedStage = TimeOf("load", "EndingScene") >= 0;
     return p;
   }
-  check::CodeFacts facts = check::CodeFacts::Game();
+  check::CodeFacts facts = check::CodeFacts::game();
 };
 
 TEST_F(CodeFactsTest, EveryUseFlagPlaysAsTheTableSays) {

@@ -20,7 +20,7 @@ struct LookAlike : TapCollider {
 
 void RegisterTestTypes() {
   std::string why;
-  check::SceneModel::Parse("{\"objects\": []}", "none.json", why);  // registers the game first
+  check::SceneModel::parse("{\"objects\": []}", "none.json", why);  // registers the game first
   if (Registry::get().find("TestShelfPickUp")) return;
   TapTargetType<ShelfPickUp>("TestShelfPickUp").role("pick-up").field("ItemName", &ShelfPickUp::ItemName).done();
   TapTargetType<LookAlike>("TestLookAlike").field("ItemName", &LookAlike::ItemName).done();
@@ -29,13 +29,13 @@ void RegisterTestTypes() {
 TEST(ProgressRoles, AComponentIsReadByTheRoleItsTypeDeclares) {
   RegisterTestTypes();
   std::string why;
-  auto scene = check::SceneModel::Parse(R"({"objects": [
+  auto scene = check::SceneModel::parse(R"({"objects": [
     {"name": "Shelf", "components": [{"type": "TestShelfPickUp", "EnableCameraPositionName": "1_2", "ItemName": "Jougi"}]},
     {"name": "Other", "components": [{"type": "TestLookAlike", "EnableCameraPositionName": "1_2", "ItemName": "Houki"}]}]})",
                                         "Roles.json", why);
   ASSERT_TRUE(scene) << why;
   check::Report report;
-  const check::ProgressModel m = check::ProgressModel::Build(*scene, check::CodeFacts::Game(), report);
+  const check::ProgressModel m = check::ProgressModel::build(*scene, check::CodeFacts::game(), report);
   EXPECT_TRUE(report.clean()) << report.text();
   ASSERT_EQ(m.actions().size(), 1u) << "only the type that declares a role is an action";
   const check::ProgressAction& a = m.actions()[0];

@@ -34,7 +34,7 @@ class HintEntriesTest : public testing::GameTest {
     for (auto& e : HintEntryNames())
       if (e != missing) po << "msgctxt \"" << e << "\"\nmsgid \"text of " << e << "\"\nmsgstr \"text of " << e << "\"\n\n";
     po.close();
-    TextTable::SetFolder(folder.string());
+    TextTable::setFolder(folder.string());
   }
   void startStage() {
     writeTable();
@@ -111,7 +111,7 @@ TEST_F(HintEntriesTest, TheAnswerAfterItsAdShowsItsPictureAndTextAndIsRecorded) 
 }
 
 TEST_F(HintEntriesTest, BackAfterANewEntryUnlocksTheNextWithoutClosing) {
-  ads::AdNetwork::SetMode(ads::FillMode::None);
+  ads::AdNetwork::setMode(ads::FillMode::None);
   startStage();
   open();
   EXPECT_FALSE(Find("AnswerButton")->button->interactable);
@@ -126,7 +126,7 @@ TEST_F(HintEntriesTest, BackAfterANewEntryUnlocksTheNextWithoutClosing) {
 }
 
 TEST_F(HintEntriesTest, CloseHidesTheEntryTheNoticeAndBackAndFreesTheStage) {
-  ads::AdNetwork::SetMode(ads::FillMode::None);
+  ads::AdNetwork::setMode(ads::FillMode::None);
   startStage();
   open();
   Tap("Hint1Button");
@@ -180,7 +180,7 @@ TEST_F(HintEntriesTest, AMissingTableKeyStopsTheTextsThereAndLeavesTheLabelUnbou
   EXPECT_EQ(content->texts.count("A4_1_TEXT"), 1u);
   EXPECT_EQ(content->texts.count("H6_1_TEXT"), 0u);
   EXPECT_EQ(content->texts.count("H85_1_TEXT"), 0u) << "nothing after the missing key is filled";
-  EXPECT_FALSE(content->textsBound());
+  EXPECT_FALSE(content->TextsBound());
   open();
   Tap("Hint1Button");
   EXPECT_TRUE(shown("HintPicture_H2_1"));
@@ -204,8 +204,8 @@ TEST_F(HintEntriesTest, TheStageReadsTheGamesOwnHintTableInThePlayersLanguage) {
   LoadDataScene("Stage1Scene");
   WaitSeconds(0.5);
   content = Find("HintContent")->GetComponent<ShowHint>();
-  ASSERT_TRUE(content->textsBound()) << "every entry is in the shipped table";
-  const TextTable ja = TextTable::ReadFile(std::string(ER_SOURCE_DIR) + "/data/text/ja/HintTable.po", "HintTable", "ja");
+  ASSERT_TRUE(content->TextsBound()) << "every entry is in the shipped table";
+  const TextTable ja = TextTable::readFile(std::string(ER_SOURCE_DIR) + "/data/text/ja/HintTable.po", "HintTable", "ja");
   open();
   Tap("Hint1Button");
   EXPECT_EQ(hintText(), ja.GetEntry("H2_1"));

@@ -18,7 +18,7 @@ class DrawList {
  public:
   // Collects the shown objects of the trees in order (parents before children, earlier siblings first):
   // those with something to draw or a hit area, whose box meets the screen.
-  static DrawList Build(const std::vector<SceneObject*>& roots, const SceneRect& screen = ScreenLayout::screen());
+  static DrawList build(const std::vector<SceneObject*>& roots, const SceneRect& screen = ScreenLayout::screen());
 
   const std::vector<DrawItem>& items() const { return items_; }
   bool contains(const SceneObject* obj) const;

@@ -219,7 +219,7 @@ void WindowApp::frame(bool step, double seconds) {
   auto& engine = Engine::get();
   auto build = [&] {
     std::vector<SceneObject*> roots{engine.sceneRoot(), engine.keepRoot()};
-    list_ = DrawList::Build(roots);
+    list_ = DrawList::build(roots);
     router_.validate(list_);
   };
   // The list is rebuilt before events: objects may have gone since the last frame.
