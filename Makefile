@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench package clean
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench package tidy clean
 
 deps:
 	@tools/install-deps.sh
@@ -73,6 +73,11 @@ package:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target game
 	@tools/build-package.sh $(BUILD)
+
+# The .clang-tidy checks (bug-prone patterns, function size) over the game's sources; reports, never edits.
+tidy: build
+	@tools/install-deps.sh tidy
+	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p $(BUILD) --quiet 2>/dev/null
 
 clean:
 	rm -rf $(BUILD)

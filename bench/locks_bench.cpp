@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "core/camera_manager.h"
 #include "locks/lock_judge.h"
 #include "platform/engine.h"

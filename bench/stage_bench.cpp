@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "platform/engine.h"
 #include "platform/process_state.h"
 #include "platform/scene_loader.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "fuzz/scratch.h"
 #include "platform/scene_loader.h"
 

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   er::fuzz::KeepNoTrace();
   std::ofstream(Path(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
   for (const char* lang : {"en", "ja"}) {
-    er::TextTable t = er::TextTable::ReadFile(Path(), "ItemTable", lang);
+    er::TextTable t = er::TextTable::readFile(Path(), "ItemTable", lang);
     if (!t.found() && t.problems().empty()) __builtin_trap();  // a table that is not there says why
     for (const std::string& key : t.keys()) {
       if (!t.Contains(key)) __builtin_trap();

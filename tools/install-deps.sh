@@ -5,6 +5,7 @@
 #   install-deps.sh          everything: playing, the tests, the asset tools and the validators (make test)
 #   install-deps.sh fuzz     everything, and clang with its libFuzzer runtime (make fuzz)
 #   install-deps.sh bench    playing and the tests (make bench)
+#   install-deps.sh tidy     that, with clang-tidy and clang-format (make tidy)
 set -euo pipefail
 PLAY=(cmake g++ make pkg-config
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
@@ -23,7 +24,9 @@ case "${1:-}" in
   fuzz) PKGS=("${PLAY[@]}" "${PACKAGE[@]}" "${TEST[@]}" clang libclang-rt-dev) ;;
   # make bench builds Google Benchmark from Debian's source (dpkg-dev unpacks it; it is in PLAY already).
   bench) PKGS=("${PLAY[@]}" "${TEST[@]}") ;;
-  *) echo "usage: $0 [play|package|fuzz|bench]" >&2; exit 2 ;;
+  # make tidy and formatting need clang-tidy and clang-format.
+  tidy) PKGS=("${PLAY[@]}" "${TEST[@]}" clang-tidy clang-format) ;;
+  *) echo "usage: $0 [play|package|fuzz|bench|tidy]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PKGS[@]}"; do

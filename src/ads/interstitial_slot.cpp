@@ -46,17 +46,17 @@ void InterstitialSlot::LoadInterstitialAd() {
         }
         Debug::Log("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
         interstitialAd = ad;
-        registerEventHandlers(ad);
+        RegisterEventHandlers(ad);
       }));
 }
 
-void InterstitialSlot::overNow() {
+void InterstitialSlot::OverNow() {
   isClose = true;
   if (kind_.tracksShowing) _isShowingInterstitial = false;
   LoadInterstitialAd();
 }
 
-void InterstitialSlot::registerEventHandlers(const std::shared_ptr<ads::InterstitialAd>& ad) {
+void InterstitialSlot::RegisterEventHandlers(const std::shared_ptr<ads::InterstitialAd>& ad) {
   ad->OnAdPaid = _guard.wrap([](const ads::AdValue& v) {
     Debug::Log("Interstitial ad paid " + FormatAmount(double(v.valueMicros)) + " " + v.currencyCode + ".");
   });
@@ -68,11 +68,11 @@ void InterstitialSlot::registerEventHandlers(const std::shared_ptr<ads::Intersti
   });
   ad->OnAdFullScreenContentClosed = _guard.wrap([this] {
     Debug::Log("Interstitial ad full screen content closed.");
-    overNow();
+    OverNow();
   });
   ad->OnAdFullScreenContentFailed = _guard.wrap([this](const ads::AdError& e) {
     Debug::LogError("Interstitial ad failed to open full screen content with error : " + e.ToString());
-    overNow();
+    OverNow();
   });
 }
 

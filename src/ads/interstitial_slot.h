@@ -45,15 +45,15 @@ class InterstitialSlot : public Component {
   // The show request: shows the loaded ad, or lets the flow go on in the next frame without one.
   void ShowInterstitial();
   bool _IsShowingInterstitial() const { return _isShowingInterstitial; }
-  const InterstitialSlotKind& kind() const { return kind_; }
+  const InterstitialSlotKind& Kind() const { return kind_; }
 
  protected:
   template <class T>
   static void RegisterSlot(const InterstitialSlotKind& k);
 
  private:
-  void registerEventHandlers(const std::shared_ptr<ads::InterstitialAd>& ad);
-  void overNow();
+  void RegisterEventHandlers(const std::shared_ptr<ads::InterstitialAd>& ad);
+  void OverNow();
   const InterstitialSlotKind& kind_;
   std::string _adUnitId;
   Component* _flow = nullptr;  // looked up when the scene starts (the stage slot looks it up when continuing)

@@ -32,11 +32,11 @@ void ShowRewardAds::LoadRewardedAd() {
                           }
                           Debug::Log("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
                           rewardedAd = ad;
-                          registerEventHandlers(ad);
+                          RegisterEventHandlers(ad);
                         }));
 }
 
-void ShowRewardAds::registerEventHandlers(const std::shared_ptr<ads::RewardedAd>& ad) {
+void ShowRewardAds::RegisterEventHandlers(const std::shared_ptr<ads::RewardedAd>& ad) {
   ad->OnAdPaid = _guard.wrap([](const ads::AdValue& v) {
     Debug::Log("Rewarded ad paid " + FormatAmount(double(v.valueMicros)) + " " + v.currencyCode + ".");
   });
@@ -62,7 +62,7 @@ void ShowRewardAds::UserChoseToWatchAd() {
   _requestFrame = Engine::get().frameCount();
   canNetworkReach = Engine::get().internetReachable();
   if (!canNetworkReach) {
-    showNetworkError();
+    ShowNetworkError();
     return;
   }
   if (rewardedAd && rewardedAd->CanShowAd()) {
@@ -77,7 +77,7 @@ void ShowRewardAds::UserChoseToWatchAd() {
   LoadRewardedAd();
 }
 
-void ShowRewardAds::showNetworkError() { CallOnObject(ShowHintObject, "ShowHint", "ShowNetworkError"); }
+void ShowRewardAds::ShowNetworkError() { CallOnObject(ShowHintObject, "ShowHint", "ShowNetworkError"); }
 
 void ShowRewardAds::Update() {
   if (Engine::get().frameCount() <= _requestFrame) return;

@@ -33,8 +33,8 @@ class ShowRewardAds : public Component {
   static void Register();
 
  private:
-  void showNetworkError();
-  void registerEventHandlers(const std::shared_ptr<ads::RewardedAd>& ad);
+  void ShowNetworkError();
+  void RegisterEventHandlers(const std::shared_ptr<ads::RewardedAd>& ad);
   std::string _adUnitId;
   std::uint64_t _requestFrame = 0;  // the hint is never shown in the frame it was asked for
   CallbackGuard _guard;

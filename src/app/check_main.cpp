@@ -12,13 +12,14 @@ constexpr const char* kProgram = "eightrooms-check";
 
 void usage() {
   std::printf(
-      "usage: eightrooms-check [--data DIR] [--max-states N] [--quiet]\n"
+      "usage: eightrooms-check [--data DIR] [--max-states N] [--quiet] [--list-types]\n"
       "Checks every scene, text table and the settings of the game's data, and proves that no reachable state of\n"
       "the stage is a dead end. Prints one line per finding; exits 0 when there are none, 1 when there are, 2 on\n"
       "bad usage.\n"
       "  --data DIR      the data folder to check (default: the game's, found beside the program)\n"
       "  --max-states N  give up the proof after N progress states\n"
       "  --quiet         leave out the notes\n"
+      "  --list-types    print the component types the game registers, one a line, and stop\n"
       "  --help, --version\n");
 }
 
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
       if (!er::cli::ParseCount(next(), n)) return er::cli::BadUsage(kProgram, "--max-states needs a whole number");
       opts.maxStates = n;
     } else if (a == "--quiet") quiet = true;
+    else if (a == "--list-types") {
+      for (const std::string& t : er::check::GameComponentTypes()) std::printf("%s\n", t.c_str());
+      return 0;
+    }
     else if (a == "-h" || a == "--help") { usage(); return 0; }
     else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
     else return er::cli::BadUsage(kProgram, "unknown argument " + a);

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
   if (script.empty()) {
     // A player closes the ads and the game runs on while the network answers; scripts keep the repeatable ways.
     er::MainThread::setWaitForWork(false);
-    er::ads::AdNetwork::SetAutoViewer(false);
+    er::ads::AdNetwork::setAutoViewer(false);
   }
   auto& engine = er::Engine::get();
   engine.trace().setKeep(false);  // a long game would otherwise keep every line

@@ -6,13 +6,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/register_game.h"
 #include "check/progress_model.h"
 #include "check/scene_model.h"
 #include "check/settings_check.h"
 #include "check/soft_lock.h"
 #include "check/static_checks.h"
 #include "check/text_checks.h"
+#include "game/register_game.h"
+#include "platform/registry.h"
 #include "platform/scene_loader.h"
 #include "platform/settings.h"
 #include "platform/text_table.h"
@@ -26,7 +27,7 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   { auto root = LoadSceneText(text, file, errors); }
   for (const std::string& e : errors) report.add({"", "", "", e});
   std::string why;
-  std::optional<SceneModel> scene = SceneModel::Parse(text, file, why);
+  std::optional<SceneModel> scene = SceneModel::parse(text, file, why);
   if (!scene) return;  // the loader has said why
   CheckSavedKeys(*scene, report);
   CheckAnswers(*scene, options.facts, report);
@@ -40,7 +41,7 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   CheckViewsReachable(*scene, options.facts, report);
   // A scene the loader refuses never runs; proving play on it would only repeat the loader's findings.
   if (!errors.empty()) return;
-  ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
+  ProgressModel model = ProgressModel::build(*scene, options.facts, report);
   ProveNoSoftLock(model, report, options.maxStates);
 }
 
@@ -49,10 +50,10 @@ std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& 
   std::ifstream in(options.dataDir + "/scenes/Stage1Scene.json", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  std::optional<SceneModel> scene = SceneModel::Parse(text, "Stage1Scene.json", why);
+  std::optional<SceneModel> scene = SceneModel::parse(text, "Stage1Scene.json", why);
   if (!scene) return {};
   Report report;
-  ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
+  ProgressModel model = ProgressModel::build(*scene, options.facts, report);
   std::vector<Progress> states;
   ProveNoSoftLock(model, report, options.maxStates, &states);
   std::vector<std::map<std::string, int>> games;
@@ -63,6 +64,11 @@ std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& 
     games.push_back(std::move(g));
   }
   return games;
+}
+
+std::vector<std::string> GameComponentTypes() {
+  RegisterGame();
+  return Registry::get().names();
 }
 
 Report CheckGameData(const CheckOptions& options) {

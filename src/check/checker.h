@@ -14,11 +14,13 @@ namespace er::check {
 struct CheckOptions {
   std::string dataDir = "data";
   size_t maxStates = 2'000'000;  // a soft-lock proof that needs more states is reported incomplete
-  CodeFacts facts = CodeFacts::Game();
+  CodeFacts facts = CodeFacts::game();
 };
 
 // Checks every file of the data folder.
 Report CheckGameData(const CheckOptions& options);
+// Every component type name a scene may use, sorted (what the scene generators check their scenes against).
+std::vector<std::string> GameComponentTypes();
 // Every progress state of the stage that play can reach, as the saved flags a game in that state holds
 // (the keys at 1); empty when the stage scene cannot be read.
 std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& options);

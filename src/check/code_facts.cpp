@@ -1,47 +1,32 @@
-// The use sequences' conditions and views as the item code plays them, and the locks' from their table.
+// The use sequences' conditions and views, and the locks', read from the game's own tables.
 #include "check/code_facts.h"
 
-#if __has_include("locks/lock_table.h")
+#include "items/item_use_table.h"
 #include "locks/lock_table.h"
-#define ER_CHECK_HAS_LOCK_TABLE 1
-#endif
 
 namespace er::check {
 
-CodeFacts CodeFacts::Game() {
+CodeFacts CodeFacts::game() {
   CodeFacts f;
-  // The use sequences (items/tap_item_use.cpp): which flags play one, what they test, where they look.
-  // A test runs every one of them and compares (tests/check/code_facts_test.cpp).
-  const struct {
-    const char* flg;
-    std::vector<std::string> needs, views;
-    bool ends;
-  } uses[] = {
-      {"useJougi", {}, {}, false},
-      {"resetAircon", {}, {"8_2"}, false},
-      {"usePencilKezuri", {}, {}, false},
-      {"useGaban", {}, {}, false},
-      {"usePrepareKey", {}, {"7_1"}, false},
-      {"useHose", {}, {}, false},
-      {"useFertilizer", {}, {"8_6"}, false},
-      {"useSponge", {"turnOnTheFaucet"}, {}, false},
-      {"useNomiHammer", {"checkStoneStatue"}, {}, false},
-      {"useStatue", {}, {"6_8", "6_4"}, false},
-      {"useBattery", {}, {"7_6"}, false},
-      {"useExitKey", {}, {}, true},
-  };
-  for (const auto& u : uses) f.addUse("TapItemUse", u.flg, UseFacts{true, u.needs, u.views, u.ends});
-  // The use-and-get targets with a sequence (items/tap_faucet.cpp): no condition, no view change.
-  for (const char* flg : {"useHouki", "usePencil"}) f.addUse("TapItemUseAndGet", flg, UseFacts{true, {}, {}, false});
-  f.faucetViews_ = {"5_4"};
+  const std::pair<const char*, std::span<const ItemUseRow>> tables[] = {{"TapItemUse", ItemUses()},
+                                                                         {"TapItemUseAndGet", UseAndGets()}};
+  for (const auto& [type, rows] : tables)
+    for (const ItemUseRow& r : rows) {
+      if (r.steps.empty()) continue;
+      UseFacts u;
+      u.sequence = true;
+      if (r.needs == UseNeed::SavedFlag) u.needs.emplace_back(r.needsFlag);
+      u.views = ViewsOf(r.steps);
+      u.endsStage = EndsStage(r);
+      f.addUse(type, std::string(r.flag), std::move(u));
+    }
+  f.faucetViews_ = ViewsOf(FaucetRun());
 
-#ifdef ER_CHECK_HAS_LOCK_TABLE
   for (const LockRow& s : Locks()) {
     LockFacts l;
     if (!s.prerequisite.empty()) l.needs.emplace_back(s.prerequisite);
     if (!s.entryFlag.empty()) l.needs.emplace_back(s.entryFlag);
-    for (const LockStep& step : s.steps)
-      if (step.op == LockStep::Op::View) l.views.emplace_back(step.name);
+    l.views = ViewsOf(s.steps);
     l.valueField = std::string(s.digitField);
     l.buttonType = std::string(s.buttonType);
     l.buttonField = std::string(s.buttonJudgeField);
@@ -49,7 +34,6 @@ CodeFacts CodeFacts::Game() {
     l.takenField = std::string(s.takenItemField);
     f.addLock(JudgeTypeName(s), std::move(l));
   }
-#endif
   return f;
 }
 

@@ -1,5 +1,5 @@
 // What the game's code adds to the scene data when it acts: the checker's table of it, per component type
-// and per use flag. Lock facts come from the lock table itself when the game has one.
+// and per use flag, read from the use table and the lock table.
 #pragma once
 
 #include <map>
@@ -27,8 +27,8 @@ struct UseFacts {
 
 class CodeFacts {
  public:
-  // The facts of this build of the game (the lock table's, when there is one).
-  static CodeFacts Game();
+  // The facts of this build of the game.
+  static CodeFacts game();
 
   const LockFacts* lock(const std::string& judgeType) const;
   // Use targets (TapItemUse) and use-and-get targets (TapItemUseAndGet) by flag; a flag not listed has no

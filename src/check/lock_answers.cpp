@@ -1,9 +1,11 @@
 // Answers against inputs: a dial answer indexes the dial's symbols; a button answer names a button's value.
 #include "check/lock_answers.h"
 
+#include "platform/registry.h"
+
 namespace er::check {
 
-bool IsLockJudge(const ModelComponent& c) { return c.type.rfind("Judge", 0) == 0 && c.has("OpenFlg"); }
+bool IsLockJudge(const ModelComponent& c) { return c.info && c.info->hasRole("lock"); }
 
 std::vector<int> LockInputs(const SceneModel& scene, const ModelComponent& judge) {
   std::vector<int> out;

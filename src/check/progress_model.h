@@ -1,6 +1,6 @@
 // The stage as a machine of saved progress: what each action needs, where it is done, what it saves, and
-// which tap targets a restarted stage shows for a given set of saved flags. Built generically from the
-// component types and field names of the scene data, with the code facts of the checker's table.
+// which tap targets a restarted stage shows for a given set of saved flags. Built from the roles the component
+// types declare (pick-up, use, lock, ...) and the field names of the scene data, with the checker's code facts.
 #pragma once
 
 #include <bitset>
@@ -37,7 +37,7 @@ struct ProgressAction {
 class ProgressModel {
  public:
   // Reads the actions of a stage scene; what cannot be read into the model is reported.
-  static ProgressModel Build(const SceneModel& scene, const CodeFacts& facts, Report& report);
+  static ProgressModel build(const SceneModel& scene, const CodeFacts& facts, Report& report);
 
   const SceneModel& scene() const { return *scene_; }
   const std::vector<ProgressAction>& actions() const { return actions_; }
@@ -63,6 +63,7 @@ class ProgressModel {
   std::string describe(const ProgressAction& a) const;
 
  private:
+  class Reader;
   int keyFor(const std::string& key, Report& report, const std::string& object, const std::string& field);
   void addInterest(int object);
 

@@ -1,6 +1,7 @@
 // Reads a scene file's JSON into objects and component fields without building the scene.
 #include "check/scene_model.h"
 
+#include "game/register_game.h"
 #include "platform/registry.h"
 
 namespace er::check {
@@ -24,7 +25,9 @@ std::string ModelComponent::kind(const std::string& field) const {
   return f ? f->kind : std::string();
 }
 
-std::optional<SceneModel> SceneModel::Parse(const std::string& text, const std::string& file, std::string& error) {
+std::optional<SceneModel> SceneModel::parse(const std::string& text, const std::string& file, std::string& error) {
+  // The model reads each component through its registered type, so the game's types must be known first.
+  RegisterGame();
   json doc;
   try {
     doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);

@@ -38,7 +38,7 @@ struct ModelObject {
 class SceneModel {
  public:
   // Parses the text (JSON with comments); on failure returns nothing and says why in `error`.
-  static std::optional<SceneModel> Parse(const std::string& text, const std::string& file, std::string& error);
+  static std::optional<SceneModel> parse(const std::string& text, const std::string& file, std::string& error);
 
   const std::string& file() const { return file_; }
   const std::vector<ModelObject>& objects() const { return objects_; }

@@ -48,7 +48,7 @@ void CheckTextTables(const std::string& textDir, Report& report, const std::stri
         report.add(ShownFile(textDir, sourceDir, lang, table), "", "", "the table is missing in this language");
         continue;
       }
-      TextTable t = TextTable::ReadFile(file, table, lang);
+      TextTable t = TextTable::readFile(file, table, lang);
       for (const std::string& p : t.problems()) report.add({"", "", "", p});
       for (const std::string& k : t.keys()) holder.emplace(k, lang);
       byLanguage.emplace(lang, std::move(t));

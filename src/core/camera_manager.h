@@ -33,7 +33,7 @@ class CameraManager : public Component {
   void UpdateButtonActive();
   // Shows a view whatever the gate says, tracing it under `kind` (test aid; writes nothing).
   bool ShowView(const std::string& positionName, const std::string& kind);
-  const std::map<std::string, CameraPositionInfo>& views() const { return _CameraPositionInfoes; }
+  const std::map<std::string, CameraPositionInfo>& Views() const { return _CameraPositionInfoes; }
   // The views one tap away from a view: where its edge cursors and the hot spots shown in it lead.
   const std::vector<std::string>& Neighbours(const std::string& positionName);
 

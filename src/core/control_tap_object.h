@@ -1,17 +1,19 @@
 // The interaction gate: four process-wide flags that sequences, panels and the detail view hold while they run.
 #pragma once
 
+#include "platform/process_state.h"
+
 namespace er {
 
 struct ControlTapObject {
-  static inline bool isOpenDetailImage = false;
-  static inline bool isOpenUI = false;
-  static inline bool onGoingEvent = false;
-  static inline bool isShowingMessage = false;
+  static inline ProcessStatic<bool> isOpenDetailImage{false};
+  static inline ProcessStatic<bool> isOpenUI{false};
+  static inline ProcessStatic<bool> onGoingEvent{false};
+  static inline ProcessStatic<bool> isShowingMessage{false};
 
   static void StartEvent() { onGoingEvent = true; }
   static void StopEvent() { onGoingEvent = false; }
-  static bool anySet() { return isOpenDetailImage || isOpenUI || onGoingEvent || isShowingMessage; }
+  static bool AnySet() { return isOpenDetailImage || isOpenUI || onGoingEvent || isShowingMessage; }
   static void ClearAll() { isOpenDetailImage = isOpenUI = onGoingEvent = isShowingMessage = false; }
 };
 

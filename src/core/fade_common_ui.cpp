@@ -10,7 +10,7 @@ namespace er {
 void FadeCommonUI::Awake() { ClaimSingleton(instance, this, false); }
 void FadeCommonUI::OnDestroy() { ReleaseSingleton(instance, this); }
 
-void FadeCommonUI::fadeCommon(bool in, float t) {
+void FadeCommonUI::FadeCommon(bool in, float t) {
   SceneObject* const objects[] = {MenuButton, HintButton, MemoButton, ScrollView, UpCursor, UnderCursor, LeftCursor, RightCursor};
   for (SceneObject* o : objects) {
     const float target = !in ? 0.f : (o == ScrollView ? kScrollViewAlpha : 1.f);
@@ -18,14 +18,14 @@ void FadeCommonUI::fadeCommon(bool in, float t) {
   }
 }
 
-void FadeCommonUI::FadeOutUIObjects(float t) { fadeCommon(false, t); }
-void FadeCommonUI::FadeInUIObjects(float t) { fadeCommon(true, t); }
+void FadeCommonUI::FadeOutUIObjects(float t) { FadeCommon(false, t); }
+void FadeCommonUI::FadeInUIObjects(float t) { FadeCommon(true, t); }
 void FadeCommonUI::FadeOutUIWithUnderPanel(float t) {
-  fadeCommon(false, t);
+  FadeCommon(false, t);
   Tweens::Fade(UnderPanel, 0, t);
 }
 void FadeCommonUI::FadeInUIWithUnderPanel(float t) {
-  fadeCommon(true, t);
+  FadeCommon(true, t);
   Tweens::Fade(UnderPanel, 1, t);
 }
 void FadeCommonUI::FadeInInitializePanel(float t) {

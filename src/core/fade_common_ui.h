@@ -37,7 +37,7 @@ class FadeCommonUI : public Component {
   static void Register();
 
  private:
-  void fadeCommon(bool in, float fadeTime);
+  void FadeCommon(bool in, float fadeTime);
 };
 
 // Makes one picture pulse: its alpha goes to 0 and back every 0.75 s, for as long as it lives.

@@ -6,7 +6,8 @@
 #include "core/bool_save_data.h"
 #include "core/control_tap_object.h"
 #include "core/fade_common_ui.h"
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
+#include "platform/process_state.h"
 #include "platform/registry.h"
 #include "platform/tween.h"
 #include "sound/play_bgm.h"
@@ -14,11 +15,6 @@
 namespace er {
 
 namespace {
-std::vector<std::function<void()>>& stageResets() {
-  static std::vector<std::function<void()>> r;
-  return r;
-}
-
 // The cached value of a startup flag: three event flags live in Action, the rest in Item.
 bool cachedFlag(std::string_view name) {
   if (name == "resetAircon") return Action::resetAircon;
@@ -36,7 +32,6 @@ std::function<void()>& saveRepair() {
 }
 }  // namespace
 
-void InitializeStatus::AddStageReset(std::function<void()> reset) { stageResets().push_back(std::move(reset)); }
 void InitializeStatus::SetSaveRepair(std::function<void()> repair) { saveRepair() = std::move(repair); }
 
 void InitializeStatus::Start() {
@@ -47,7 +42,7 @@ void InitializeStatus::Start() {
   SetUpItemStatus();
   SetUpLanguageStatus();
   StartRoutine(FollowLanguage([this] { ReshowLanguageObjects(ENObjects, JPObjects, CTObjects, KRObjects); }));
-  for (auto& reset : stageResets()) reset();
+  ResetStageStatics();
   ControlTapObject::ClearAll();
   StartRoutine(InitializePanelFade());
 }
@@ -86,6 +81,7 @@ Routine InitializeStatus::InitializePanelFade() {
 
 void InitializeStatus::Register() {
   TypeBuilder<InitializeStatus> b("InitializeStatus");
+  b.role("start-up");
   b.order(-100)
       .field("InitializePanel", &InitializeStatus::InitializePanel)
       .field("ENObjects", &InitializeStatus::ENObjects)

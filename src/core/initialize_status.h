@@ -32,8 +32,6 @@ class InitializeStatus : public Component {
 
   void Start() override;
 
-  // Process-wide state of other folders that must not carry into a new stage (selection, opened hint).
-  static void AddStageReset(std::function<void()> reset);
   // Mends the saved game before it is read (a kill between the saves of one tap in an older store).
   static void SetSaveRepair(std::function<void()> repair);
   static void Register();

@@ -7,7 +7,7 @@
 
 namespace er {
 
-#define ER_ENTRY(name) FlagEntry{#name, &name},
+#define ER_ENTRY(name) FlagEntry{#name, &name.get()},
 
 const std::array<FlagEntry, 29>& Action::Flags() {
   static const std::array<FlagEntry, 29> t = {ER_ACTION_FLAGS(ER_ENTRY)};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -37,7 +38,7 @@ class Action : public Component {
  public:
   static inline Action* instance = nullptr;
   static Action* Instance() { return instance; }
-#define ER_DECLARE(name) static inline bool name = false;
+#define ER_DECLARE(name) static inline ProcessStatic<bool> name{false};
   ER_ACTION_FLAGS(ER_DECLARE)
   static const std::array<FlagEntry, 29>& Flags();
 

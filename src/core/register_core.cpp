@@ -9,17 +9,11 @@
 #include "core/tap_collider.h"
 #include "core/view_graph.h"
 #include "core/control_tap_object.h"
-#include "platform/process_state.h"
 #include "platform/scene_loader.h"
 
 namespace er {
 void RegisterCoreComponents() {
   SetViewNameCheck([](const std::string& v) { return ViewGraph::Contains(v); });
-  OnProcessReset([] {
-    ControlTapObject::ClearAll();
-    for (auto& f : Action::Flags()) *f.value = false;
-    for (auto& f : Item::Flags()) *f.value = false;
-  });
   Action::Register();
   Item::Register();
   CameraManager::Register();

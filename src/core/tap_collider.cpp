@@ -55,6 +55,7 @@ void TapColliderCircle::Register() { TapTargetType<TapColliderCircle>("TapCollid
 void TapColliderForUI::Register() { TypeBuilder<TapColliderForUI>("TapColliderForUI").done(); }
 void TapCameraMove::Register() {
   TapTargetType<TapCameraMove>("TapCameraMove")
+      .role("hot spot")
       .field("MovePositionName", &TapCameraMove::MovePositionName)
       .field("PlaySoundName", &TapCameraMove::PlaySoundName)
       .done();

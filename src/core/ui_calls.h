@@ -1,5 +1,5 @@
-// The calls panels and flows make all the time: show or hide an object that scene data may leave out, find a
-// component on it, and ask the sound players for a sound by name (nothing when the player is not there).
+// The calls panels and flows make all the time: find a component on an object that scene data may leave out,
+// and ask the sound players for a sound by name (nothing when the player is not there).
 #pragma once
 
 #include <string>
@@ -10,9 +10,6 @@
 
 namespace er {
 
-inline void ShowObject(SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
 inline void PlayEffect(const std::string& name) {
   if (PlaySE::instance) PlaySE::instance->PlaySound(name);
 }

@@ -4,8 +4,8 @@
 #include "core/bool_save_data.h"
 #include "core/game_notice.h"
 #include "core/ui_calls.h"
+#include "language/localization_controller.h"
 #include "platform/engine.h"
-#include "flow/language/localization_controller.h"
 
 namespace er {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -13,7 +14,7 @@ class TapHintButton : public Component {
   SceneObject* ShowHintObject = nullptr;       // "ShowHint" in scene data
   int HintButtonNum = 0;                       // 1, 2 or 3
   bool isShowHint1Already = false, isShowHint2Already = false, isShowAnswerAlready = false;
-  static inline int HintButtonNumForHint = 0;  // the entry button tapped last
+  static inline ProcessStatic<int> HintButtonNumForHint{0};  // the entry button tapped last
 
   void OnClick();
   static void Register();

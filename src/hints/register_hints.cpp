@@ -1,11 +1,9 @@
-// Registers the hint panel, its buttons and content, and what a new stage or process must not inherit.
+// Registers the hint panel, its buttons and content.
 #include "hints/register_hints.h"
 
-#include "core/initialize_status.h"
 #include "hints/hint_buttons.h"
 #include "hints/show_hint.h"
 #include "hints/show_hint_panel.h"
-#include "platform/process_state.h"
 
 namespace er {
 void RegisterHintsComponents() {
@@ -14,11 +12,5 @@ void RegisterHintsComponents() {
   TapHintButton::Register();
   HintBack::Register();
   CloseHintPanel::Register();
-  InitializeStatus::AddStageReset([] { ShowHint::OpenedHintPicture = nullptr; });
-  OnProcessReset([] {
-    ShowHint::OpenedHintPicture = nullptr;
-    ShowHintPanel::ShowHintCategory.clear();
-    TapHintButton::HintButtonNumForHint = 0;
-  });
 }
 }  // namespace er

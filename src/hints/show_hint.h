@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -27,14 +28,14 @@ class ShowHint : public Component {
   int HintButtonNum = 0;
   std::string HintNumber;  // the entry opened last; "" before the first
   std::string OpenedHintText;
-  static inline SceneObject* OpenedHintPicture = nullptr;
+  static inline ProcessStatic<SceneObject*> OpenedHintPicture{nullptr, ResetAt::EveryStage};
 
   void Start() override;
   void OnDestroy() override;
   void GetEntry();
   void ShowHintPicture();
   void ShowNetworkError();
-  bool textsBound() const { return _hintText != nullptr; }
+  bool TextsBound() const { return _hintText != nullptr; }
 
   static void Register();
 

@@ -50,7 +50,7 @@ bool seen(const std::string& entry) { return SavedStore::GetInt("isShow" + entry
 }  // namespace
 
 void ShowHintPanel::OnTap() {
-  if (ControlTapObject::anySet()) return;
+  if (ControlTapObject::AnySet()) return;
   ControlTapObject::isOpenUI = true;
   PlayEffect("GameUISound");
   ShowObject(HintPanel, true);
@@ -97,7 +97,7 @@ Routine ShowHintPanel::ShowHintButtonStatus() {
       if (!seen(e)) break;
       ++inOrder;
     }
-    applySeenState(s.kind, inOrder);
+    ApplySeenState(s.kind, inOrder);
     co_return;
   }
   // Every step is done (the exit is open): the last decision stays.
@@ -140,7 +140,7 @@ constexpr void (*kSetterCalls[])(ShowHintPanel&) = {
 static_assert(std::size(kSetterCalls) == kSetters.size());
 }  // namespace
 
-void ShowHintPanel::applySeenState(int kind, int seenInOrder) {
+void ShowHintPanel::ApplySeenState(int kind, int seenInOrder) {
   for (std::size_t i = 0; i < kSetters.size(); ++i)
     if (kSetters[i].kind == kind && kSetters[i].seenInOrder == seenInOrder) kSetterCalls[i](*this);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/tap_collider.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -22,7 +23,7 @@ class ShowHintPanel : public TapColliderForUI {
   bool isShowHint2Already = false;
   bool isShowAnswerAlready = false;
   int ShowButtonDiv = 0;  // kind of the current step; 0 before the first decision
-  static inline std::string ShowHintCategory;  // number of the current step
+  static inline ProcessStatic<std::string> ShowHintCategory{""};  // number of the current step
 
   void OnTap() override;
   Routine SetUpButtonStatus();
@@ -48,7 +49,7 @@ class ShowHintPanel : public TapColliderForUI {
 
  private:
   // Applies the setter of a step kind for the number of its entries seen in order.
-  void applySeenState(int kind, int seenInOrder);
+  void ApplySeenState(int kind, int seenInOrder);
 };
 
 }  // namespace er

@@ -31,7 +31,7 @@ void TapItemGet::OnTap() {
   if (ChangeButtons) SetAllActive(*ChangeButtons, true);
   Show(MessageButton);
   Show(JoinButton);
-  for (SceneObject* d : DetailItemImage) TapItemImage::DetailItemImageOpenNow.push_back(d);
+  for (SceneObject* d : DetailItemImage) TapItemImage::DetailItemImageOpenNow->push_back(d);
   gameObject().SetActive(false);
 }
 
@@ -67,7 +67,7 @@ void TapItemImage::OnClick() {
     if (auto* prev = SelectedDetailObject->GetComponent<TapItemImage>()) SetAllActive(prev->DetailItemImage, false);
   }
   SetAllActive(DetailItemImageOpenNow, false);
-  DetailItemImageOpenNow = {};
+  DetailItemImageOpenNow->clear();
   Show(ZoomPanel);
   Show(CoverPanel);
   if (MessageButton) MessageButton->SetActive(enableMessage);
@@ -137,6 +137,7 @@ void TapItemJoin::OnClick() {
 
 void TapItemGet::Register() {
   TapTargetType<TapItemGet>("TapItemGet")
+      .role("pick-up")
       .field("CoverPanel", &TapItemGet::CoverPanel)
       .field("NA_ItemImage", &TapItemGet::NA_ItemImage)
       .field("DetailItemImage", &TapItemGet::DetailItemImage)

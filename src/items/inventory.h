@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tap_collider.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -34,8 +35,8 @@ class TapItemGet : public TapCollider {
 // The unselected image of an item in the strip: a click selects the item.
 class TapNonActiveItemImage : public Component {
  public:
-  static inline SceneObject* SelectedObject = nullptr;
-  static inline SceneObject* PreSelectedObject = nullptr;
+  static inline ProcessStatic<SceneObject*> SelectedObject{nullptr, ResetAt::EveryStage};
+  static inline ProcessStatic<SceneObject*> PreSelectedObject{nullptr, ResetAt::EveryStage};
   SceneObject* ActiveItemImage = nullptr;
   void OnClick();
   static void Register();
@@ -44,9 +45,9 @@ class TapNonActiveItemImage : public Component {
 // The selected image of an item: a click opens its detail view.
 class TapItemImage : public Component {
  public:
-  static inline SceneObject* SelectedDetailObject = nullptr;
-  static inline SceneObject* PreSelectedDetailObject = nullptr;
-  static inline std::vector<SceneObject*> DetailItemImageOpenNow;
+  static inline ProcessStatic<SceneObject*> SelectedDetailObject{nullptr, ResetAt::EveryStage};
+  static inline ProcessStatic<SceneObject*> PreSelectedDetailObject{nullptr, ResetAt::EveryStage};
+  static inline ProcessStatic<std::vector<SceneObject*>> DetailItemImageOpenNow{{}, ResetAt::EveryStage};
 
   std::vector<SceneObject*> DetailItemImage;
   SceneObject* ItemImageCloseButton = nullptr;

@@ -2,21 +2,54 @@
 #include "items/tap_faucet.h"
 
 #include "core/bool_save_data.h"
-#include "core/control_tap_object.h"
-#include "core/fade_common_ui.h"
 #include "core/sequence_steps.h"
 #include "core/ui_calls.h"
 #include "items/inventory.h"
+#include "items/item_use_table.h"
 #include "items/tap_item_use.h"
-#include "platform/tween.h"
 
 namespace er {
 
 namespace {
-void fadeUI(bool in, float t) {
-  if (auto* ui = FadeCommonUI::Instance()) in ? ui->FadeInUIObjects(t) : ui->FadeOutUIObjects(t);
+// The picture fields of the two classes, by the names their steps use.
+using AndGetPicture = std::pair<std::string_view, SceneObject* TapItemUseAndGet::*>;
+constexpr AndGetPicture kAndGetPictures[] = {
+    {"Stage1_1_8_Image_Houki", &TapItemUseAndGet::Stage1_1_8_Image_Houki},
+    {"Stage1_1_8_Image_NoJougi", &TapItemUseAndGet::Stage1_1_8_Image_NoJougi},
+    {"Stage1_1_8_Image_Jougi1", &TapItemUseAndGet::Stage1_1_8_Image_Jougi1},
+    {"Stage1_1_8_Image_Jougi2", &TapItemUseAndGet::Stage1_1_8_Image_Jougi2},
+    {"Stage1_1_8_Image_Jougi3", &TapItemUseAndGet::Stage1_1_8_Image_Jougi3},
+    {"Stage1_5_13_Image_PencilSet", &TapItemUseAndGet::Stage1_5_13_Image_PencilSet},
+};
+using FaucetPicture = std::pair<std::string_view, SceneObject* TapFaucet::*>;
+constexpr FaucetPicture kFaucetPictures[] = {
+    {"Stage1_5_5_Image_FlowWater", &TapFaucet::Stage1_5_5_Image_FlowWater},
+    {"Stage1_5_4_Image_HoseSet", &TapFaucet::Stage1_5_4_Image_HoseSet},
+    {"Stage1_5_4_Image_HoseSetWater", &TapFaucet::Stage1_5_4_Image_HoseSetWater},
+};
+
+template <class T, std::size_t N>
+SceneObject* PictureOf(const T& owner, const std::pair<std::string_view, SceneObject* T::*> (&table)[N],
+                       std::string_view field) {
+  for (const auto& [name, member] : table)
+    if (name == field) return owner.*member;
+  return nullptr;
 }
 }  // namespace
+
+SceneObject* TapItemUseAndGet::StepObject(std::string_view field) const {
+  return PictureOf(*this, kAndGetPictures, field);
+}
+
+void TapItemUseAndGet::StepCall(std::string_view operation) {
+  if (operation == "SaveExchange") SaveExchange();
+  if (operation == "HandOver") {
+    HandOverItem();
+    FinishHandOver();
+  }
+}
+
+SceneObject* TapFaucet::StepObject(std::string_view field) const { return PictureOf(*this, kFaucetPictures, field); }
 
 void TapItemUseAndGet::SaveExchange() {
   TapItemUse::useItem = true;
@@ -34,7 +67,7 @@ void TapItemUseAndGet::HandOverItem() {
 
 void TapItemUseAndGet::FinishHandOver() {
   if (ChangeButtons) SetAllActive(*ChangeButtons, true);
-  for (SceneObject* d : GetItemDetailImage) TapItemImage::DetailItemImageOpenNow.push_back(d);
+  for (SceneObject* d : GetItemDetailImage) TapItemImage::DetailItemImageOpenNow->push_back(d);
 }
 
 void TapItemUseAndGet::ShowDetailItemAnimation() { er::ShowDetailItemAnimation(CoverPanel, GetItemDetailImage, ItemImageCloseButton); }
@@ -42,13 +75,16 @@ void TapItemUseAndGet::ShowDetailItemAnimation() { er::ShowDetailItemAnimation(C
 void TapItemUseAndGet::ShowAndHideObjects() { ShowAndHide(ShowObjects, HideObjects); }
 
 void TapItemUseAndGet::OnTap() {
+  const ItemUseRow* row = FindUseAndGet(Flg);
   if (!Shown(UseItemImage)) {
-    if (Flg == "useHouki") StartStageMessage("ShowStageMessage_Houki");
+    if (row && !row->remark.empty()) StartStageMessage(std::string(row->remark));
     return;
   }
   if (!Flg.empty()) BoolSaveData::SetBool(Flg, true);
-  if (Flg == "useHouki") { StartRoutine(UseHouki()); return; }
-  if (Flg == "usePencil") { StartRoutine(UsePencil()); return; }
+  if (row) {
+    StartRoutine(PlaySteps(row->steps, *this));
+    return;
+  }
   SaveExchange();
   HandOverItem();
   ShowAndHideObjects();
@@ -56,63 +92,9 @@ void TapItemUseAndGet::OnTap() {
   gameObject().SetActive(false);
 }
 
-// Both trade sequences open alike: the exchange is saved first, then the UI fades out.
-Routine TapItemUseAndGet::BeginExchange() {
-  SaveExchange();
-  ControlTapObject::StartEvent();
-  fadeUI(false, 0.5f);
-  co_await Wait(0.5);
-}
+Routine TapItemUseAndGet::UseHouki() { co_await PlaySteps(FindUseAndGet("useHouki")->steps, *this); }
 
-// ... and close alike: the item is handed over, and the gate opens before the lists apply.
-Routine TapItemUseAndGet::HandOverAndClose() {
-  HandOverItem();
-  FinishHandOver();
-  fadeUI(true, 0.5f);
-  co_await Wait(0.5);
-  ControlTapObject::StopEvent();
-  ShowAndHideObjects();
-}
-
-Routine TapItemUseAndGet::UseHouki() {
-  co_await BeginExchange();
-  co_await Wait(0.5);
-  FadeInImage(Stage1_1_8_Image_Houki, 0.5f);
-  co_await Wait(1);
-  Tweens::Move(Stage1_1_8_Image_Houki, {-341, -280, 0}, 0.7f, Ease::Linear, -1);
-  PlayEffect("HoukiSound");
-  co_await Wait(2.8);
-  PlayEffect("FadeOutSE");
-  co_await Wait(0.5);
-  FadeOutImage(Stage1_1_8_Image_Houki, 0.3f);
-  FadeInImage(Stage1_1_8_Image_NoJougi, 0.3f);
-  FadeInImage(Stage1_1_8_Image_Jougi1, 0.3f);
-  co_await Wait(0.6);
-  FadeOutImage(Stage1_1_8_Image_Jougi1, 0.3f);
-  FadeInImage(Stage1_1_8_Image_Jougi2, 0.3f);
-  co_await Wait(0.6);
-  FadeOutImage(Stage1_1_8_Image_Jougi2, 0.3f);
-  FadeInImage(Stage1_1_8_Image_Jougi3, 0.3f);
-  co_await Wait(0.6);
-  FadeOutImage(Stage1_1_8_Image_Jougi3, 0.3f);
-  co_await Wait(0.5);
-  PlayEffect("FallItemSound");
-  co_await Wait(1);
-  co_await HandOverAndClose();
-}
-
-Routine TapItemUseAndGet::UsePencil() {
-  co_await BeginExchange();
-  co_await Wait(0.5);
-  FadeInImage(Stage1_5_13_Image_PencilSet, 0.5f);
-  co_await Wait(0.8);
-  PlayEffect("EnpitsuKezuriSound");
-  co_await Wait(2);
-  FadeOutImage(Stage1_5_13_Image_PencilSet, 0.5f);
-  PlayEffect("FadeOutSE");
-  co_await Wait(0.5);
-  co_await HandOverAndClose();
-}
+Routine TapItemUseAndGet::UsePencil() { co_await PlaySteps(FindUseAndGet("usePencil")->steps, *this); }
 
 void TapFaucet::OnTap() {
   useHose = BoolSaveData::GetBool("useHose", false);
@@ -125,33 +107,17 @@ void TapFaucet::OnTap() {
     return;
   }
   isFlowingWater = !isFlowingWater;
-  if (Stage1_5_5_Image_FlowWater) Stage1_5_5_Image_FlowWater->SetActive(isFlowingWater);
+  ShowObject(Stage1_5_5_Image_FlowWater, isFlowingWater);
   PlayEffect("TapFaucetOnceSound");
 }
 
 void TapFaucet::ShowAndHideObjects() { ShowAndHide(ShowObjects, HideObjects); }
 
-Routine TapFaucet::FlowWaterWithHose() {
-  ControlTapObject::StartEvent();
-  fadeUI(false, 0.5f);
-  co_await Wait(0.5);
-  PlayEffect("TapFaucetSound");
-  co_await Wait(0.5);
-  ChangeCamera("5_4");
-  co_await Wait(0.8);
-  FadeOutImage(Stage1_5_4_Image_HoseSet, 1);
-  FadeInImage(Stage1_5_4_Image_HoseSetWater, 1.5f);
-  co_await Wait(2);
-  PlayEffect("FadeOutSE");
-  co_await Wait(0.5);
-  fadeUI(true, 0.5f);
-  co_await Wait(0.5);
-  ShowAndHideObjects();
-  ControlTapObject::StopEvent();
-}
+Routine TapFaucet::FlowWaterWithHose() { co_await PlaySteps(FaucetRun(), *this); }
 
 void TapItemUseAndGet::Register() {
   TapTargetType<TapItemUseAndGet>("TapItemUseAndGet")
+      .role("use and get")
       .field("UseItemImage", &TapItemUseAndGet::UseItemImage)
       .field("UseItemName", &TapItemUseAndGet::UseItemName)
       .field("GetItemImage", &TapItemUseAndGet::GetItemImage)
@@ -176,6 +142,7 @@ void TapItemUseAndGet::Register() {
 
 void TapFaucet::Register() {
   TapTargetType<TapFaucet>("TapFaucet")
+      .role("faucet")
       .field("useHose", &TapFaucet::useHose)
       .field("turnOnTheFaucet", &TapFaucet::turnOnTheFaucet)
       .field("isFlowingWater", &TapFaucet::isFlowingWater)

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/sequence_steps.h"
 #include "core/tap_collider.h"
 
 namespace er {
 
-class TapItemUseAndGet : public TapCollider {
+class TapItemUseAndGet : public TapCollider, public StepOwner {
  public:
   SceneObject* UseItemImage = nullptr;
   std::string UseItemName;
@@ -35,15 +36,18 @@ class TapItemUseAndGet : public TapCollider {
   Routine UsePencil();
   static void Register();
 
+  // The sequences' pictures are the fields above, by name; "SaveExchange" and "HandOver" are their calls.
+  SceneObject* StepObject(std::string_view field) const override;
+  void StepLists() override { ShowAndHideObjects(); }
+  void StepCall(std::string_view operation) override;
+
  private:
   void SaveExchange();
   void HandOverItem();      // receiving steps 1 to 3
   void FinishHandOver();    // receiving steps 4 and 5
-  Routine BeginExchange();
-  Routine HandOverAndClose();
 };
 
-class TapFaucet : public TapCollider {
+class TapFaucet : public TapCollider, public StepOwner {
  public:
   bool useHose = false;
   bool turnOnTheFaucet = false;
@@ -57,6 +61,10 @@ class TapFaucet : public TapCollider {
   void ShowAndHideObjects();
   Routine FlowWaterWithHose();
   static void Register();
+
+  SceneObject* StepObject(std::string_view field) const override;
+  void StepLists() override { ShowAndHideObjects(); }
+  void StepCall(std::string_view) override {}
 };
 
 }  // namespace er

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/sequence_steps.h"
 #include "core/tap_collider.h"
+#include "items/item_use_table.h"
+#include "platform/process_state.h"
 
 namespace er {
 
-class TapItemUse : public TapCollider {
+class TapItemUse : public TapCollider, public StepOwner {
  public:
-  static inline bool useItem = false;
+  static inline ProcessStatic<bool> useItem{false, ResetAt::EveryStage};
 
   SceneObject* ItemImage = nullptr;
   std::string ItemName;
@@ -22,34 +25,27 @@ class TapItemUse : public TapCollider {
   std::optional<std::vector<SceneObject*>> HideObjects, ShowObjects;
   SceneObject* PrepareKey_Selected = nullptr;
   SceneObject* TapFaucetObject = nullptr;
-  SceneObject* InitializePanel = nullptr;
-  // The pictures the sequences show, fade and move, by their scene names.
-  std::map<std::string, SceneObject*> pictures;
+  // The pictures the sequences show, fade and move, by their field names (the use table's, with
+  // InitializePanel, the panel faded in before the ending).
+  std::map<std::string, SceneObject*, std::less<>> pictures;
 
   void OnTap() override;
   void ShowAndHideObjects();
   void CameraMove();
-
-  Routine UseJougi();
-  Routine UsePencil();
-  Routine UsePencilKezuri();
-  Routine UseGaban();
-  Routine UsePrepareKey();
-  Routine UseHose();
-  Routine UseFertilizer();
-  Routine UseSponge();
-  Routine UseNomiHammer();
-  Routine UseStatue();
-  Routine UseBattery();
-  Routine UseExitKey();
+  // Plays the sequence of a row: its need first (a refused use is taken back), then its steps.
+  Routine Use(const ItemUseRow& row);
 
   static void Register();
 
+  SceneObject* StepObject(std::string_view field) const override;
+  void StepLists() override { ShowAndHideObjects(); }
+  void StepCall(std::string_view operation) override;
+
  private:
-  SceneObject* pic(const char* name) const;
+  const ItemUseRow* Row() const { return FindItemUse(Flg); }
+  std::string RemarkWithoutItem(const ItemUseRow& row) const;
+  bool NeedMet(const ItemUseRow& row) const;
   void TakeBack();
-  Routine Opening();
-  Routine Closing();
 };
 
 // Starts a stage remark by name on the message writer (nothing when there is none).

@@ -20,16 +20,16 @@ void InputStatueArrowShelf::OnTap() {
     J::TouchFaceDiv = FaceDiv;
     J::TouchFaceOff = Off;
     J::TouchFaceOn = On;
-    SetShown(Off, false);
-    SetShown(On, true);
+    ShowObject(Off, false);
+    ShowObject(On, true);
     return;
   }
   if (J::TouchFaceDiv == FaceDiv) return;  // the selected face stays selected
   J::isTouchStatueArrowLock = false;
-  if (int k = ArrowNumber(J::TouchFaceDiv, FaceDiv)) SetShown(Arrows[std::size_t(k - 1)], true);
-  SetShown(J::TouchFaceOn, false);
-  SetShown(J::TouchFaceOff, true);
-  J::ArrowRouteTouchCount.push_back(1);
+  if (int k = ArrowNumber(J::TouchFaceDiv, FaceDiv)) ShowObject(Arrows[std::size_t(k - 1)], true);
+  ShowObject(J::TouchFaceOn, false);
+  ShowObject(J::TouchFaceOff, true);
+  J::ArrowRouteTouchCount->push_back(1);
 }
 
 void JudgeStatueArrowShelf::ClearSelection() {
@@ -40,19 +40,19 @@ void JudgeStatueArrowShelf::ClearSelection() {
 
 void JudgeStatueArrowShelf::ResetShared() {
   ClearSelection();
-  ArrowRouteTouchCount.clear();
+  ArrowRouteTouchCount->clear();
 }
 
 void JudgeStatueArrowShelf::AfterStartUp() { ResetShared(); }
 
 void JudgeStatueArrowShelf::Update() {
   if (_IsOpen || !OnInputView()) return;
-  if (ArrowRouteTouchCount.size() < 4) return;
+  if (ArrowRouteTouchCount->size() < 4) return;
   for (std::size_t i = 0; i < 4; ++i) {
     if (i >= CorrectArrows.size() || !CorrectArrows[i] || !CorrectArrows[i]->activeSelf()) {
       // The count restarts at once; the drawing stays up for half a second so the player sees it.
       Invoke("ResetArrows", 0.5);
-      ArrowRouteTouchCount.clear();
+      ArrowRouteTouchCount->clear();
       return;
     }
   }
@@ -61,9 +61,9 @@ void JudgeStatueArrowShelf::Update() {
 }
 
 void JudgeStatueArrowShelf::ResetArrows() {
-  for (SceneObject* o : TouchFaceOffs) SetShown(o, true);
-  for (SceneObject* o : TouchFaceOns) SetShown(o, false);
-  for (SceneObject* o : Arrows) SetShown(o, false);
+  for (SceneObject* o : TouchFaceOffs) ShowObject(o, true);
+  for (SceneObject* o : TouchFaceOns) ShowObject(o, false);
+  for (SceneObject* o : Arrows) ShowObject(o, false);
   ResetShared();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/tap_collider.h"
 #include "locks/lock_judge.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -34,11 +35,11 @@ class JudgeStatueArrowShelf : public LockJudge {
   std::vector<SceneObject*> TouchFaceOffs, TouchFaceOns, Arrows, CorrectArrows;
 
   // The selection and the drawing, shared with the faces.
-  static inline SceneObject* TouchFaceOn = nullptr;
-  static inline SceneObject* TouchFaceOff = nullptr;
-  static inline int TouchFaceDiv = 0;
-  static inline bool isTouchStatueArrowLock = false;
-  static inline std::vector<int> ArrowRouteTouchCount;  // one entry per arrow drawn since the last clear
+  static inline ProcessStatic<SceneObject*> TouchFaceOn{nullptr, ResetAt::EveryStage};
+  static inline ProcessStatic<SceneObject*> TouchFaceOff{nullptr, ResetAt::EveryStage};
+  static inline ProcessStatic<int> TouchFaceDiv{0, ResetAt::EveryStage};
+  static inline ProcessStatic<bool> isTouchStatueArrowLock{false, ResetAt::EveryStage};
+  static inline ProcessStatic<std::vector<int>> ArrowRouteTouchCount{{}, ResetAt::EveryStage};  // one entry per arrow drawn since the last clear
 
   void Update() override;
   // Clears the drawing: every face back to normal, every arrow hidden, nothing selected.

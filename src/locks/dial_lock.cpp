@@ -8,9 +8,9 @@ using namespace lock_util;
 void DialInput::OnTap() {
   if (_IsOpen || Objects.empty()) return;
   PlaySound(row->tapSound);
-  SetShown(Objects[_index], false);
+  ShowObject(Objects[_index], false);
   _index = (_index + 1) % int(Objects.size());
-  SetShown(Objects[_index], true);
+  ShowObject(Objects[_index], true);
 }
 
 bool DialJudge::DialsMatch() const {
@@ -49,9 +49,9 @@ void PushDialButton::OnTap() {
 Routine PushDialButton::ButtonMove() {
   isMovingButton = true;
   PlaySound(row->buttonSound);
-  SetShown(ButtonPicture, true);
+  ShowObject(ButtonPicture, true);
   co_await Wait(row->pressTime);
-  SetShown(ButtonPicture, false);
+  ShowObject(ButtonPicture, false);
   if (!row->judgedAtTap && prerequisiteCopy) AskJudge();
   isMovingButton = false;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sequence_steps.h"
 #include "core/tap_collider.h"
 #include "locks/lock_table.h"
 #include "platform/component.h"
@@ -14,7 +15,7 @@
 
 namespace er {
 
-class LockJudge : public Component {
+class LockJudge : public Component, public StepOwner {
  public:
   const LockRow* row = nullptr;
 
@@ -55,16 +56,16 @@ class LockJudge : public Component {
   bool PrerequisiteMet() const;
   SceneObject* Opened(std::string_view field) const;
 
-  void FadeInImage(SceneObject* go, float fadeSeconds);
-  void FadeOutImage(SceneObject* go, float fadeSeconds);
-  void ChangeCamera(const std::string& CameraPos);
+  // The opening's steps play on the judge's opened objects and its lists.
+  SceneObject* StepObject(std::string_view field) const override { return Opened(field); }
+  void StepLists() override { ShowAndHideObjects(); }
+  void StepCall(std::string_view) override {}
 };
 
 // Small helpers the lock classes share.
 namespace lock_util {
 void PlaySound(std::string_view name);
 bool Flag(std::string_view key);
-void SetShown(SceneObject* o, bool shown);
 void SwitchOff(TapCollider& target);
 
 // A list field of references to objects that carry the component `typeName`.
@@ -101,6 +102,7 @@ void AddPositionFields(TypeBuilder<C>& b, int count, std::array<SceneObject*, N>
 template <class J, class I>
 TypeBuilder<J> LockJudge::JudgeType(const LockRow& s, std::vector<I*> J::*inputs) {
   TypeBuilder<J> b(JudgeTypeName(s));
+  b.role("lock");
   const std::string inputType = InputTypeName(s);
   b.custom(InputListField(s), "list of " + inputType,
            [inputType, inputs](J& j, const nlohmann::json& v, LoadContext& ctx) {

@@ -1,14 +1,16 @@
 // The one table of per-lock behaviour: prerequisites, sounds, lengths, press times and opening steps of all 24 locks.
 #include "locks/lock_table.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
 
 namespace er {
 
 namespace {
 
-using namespace steps;
+// The step builders by their short names (er::Wait is the routines' wait, so it is named here on purpose).
+using steps::Call, steps::Closing, steps::FadeIn, steps::FadeOut, steps::Hide, steps::MoveX, steps::Opening,
+    steps::Save, steps::Scene, steps::Show, steps::Sound, steps::Sway, steps::SwayY, steps::View, steps::Wait;
 
 // Opening middles. Each begins after the common UI fade-out and ends before the common UI fade-in.
 constexpr LockStep kChokeBox[] = {Wait(0.5), Show("Stage1_1_7_2"), Wait(0.8),
@@ -176,14 +178,9 @@ std::string InputListField(const LockRow& row) {
 }
 
 std::vector<std::string> OpenedObjectFields(const LockRow& row) {
-  std::vector<std::string> out;
-  std::set<std::string_view> seen;
-  for (const LockStep& s : row.steps) {
-    const bool object = s.op == LockStep::Op::Show || s.op == LockStep::Op::Hide || s.op == LockStep::Op::FadeIn ||
-                        s.op == LockStep::Op::FadeOut;
-    if (object && seen.insert(s.name).second) out.emplace_back(s.name);
-  }
-  if (!row.takenItemField.empty() && seen.insert(row.takenItemField).second) out.emplace_back(row.takenItemField);
+  std::vector<std::string> out = ObjectFields(row.steps);
+  if (!row.takenItemField.empty() && std::find(out.begin(), out.end(), row.takenItemField) == out.end())
+    out.emplace_back(row.takenItemField);
   return out;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sequence_steps.h"
+
 namespace er {
 
 // How a lock is worked and judged.
@@ -19,23 +21,9 @@ enum class LockKind {
   ArrowRoute,   // four arrows drawn between five faces
 };
 
-// One step of an opening sequence. Objects are named by the judge's field that holds them.
-struct LockStep {
-  enum class Op { Wait, Show, Hide, FadeIn, FadeOut, Sound, View };
-  Op op;
-  std::string_view name;  // object field, sound name or view name
-  double seconds = 0;     // wait length or fade length
-};
-
-namespace steps {
-constexpr LockStep Wait(double s) { return {LockStep::Op::Wait, {}, s}; }
-constexpr LockStep Show(std::string_view field) { return {LockStep::Op::Show, field}; }
-constexpr LockStep Hide(std::string_view field) { return {LockStep::Op::Hide, field}; }
-constexpr LockStep FadeIn(std::string_view field, double s = 0.5) { return {LockStep::Op::FadeIn, field, s}; }
-constexpr LockStep FadeOut(std::string_view field, double s) { return {LockStep::Op::FadeOut, field, s}; }
-constexpr LockStep Sound(std::string_view name) { return {LockStep::Op::Sound, name}; }
-constexpr LockStep View(std::string_view view) { return {LockStep::Op::View, view}; }
-}  // namespace steps
+// One step of an opening sequence, in the vocabulary every stage sequence shares. Objects are named by the
+// judge's field that holds them.
+using LockStep = SequenceStep;
 
 // One row of the lock table: everything that sets one lock apart from the others of its kind.
 struct LockRow {
@@ -88,12 +76,12 @@ const LockRow* FindLock(std::string_view name);
 std::size_t LockIndex(const LockRow& row);
 inline constexpr std::size_t kLockCount = 24;
 
-// State kept once per lock and shared by the lock's inputs (a press history, a lifted object).
+// State kept once per lock and shared by the lock's inputs (a press history, a lifted object); held in a
+// ProcessStatic, which puts it back at every stage start-up.
 template <class T>
 class PerLock {
  public:
   T& operator[](const LockRow& s) { return items_[LockIndex(s)]; }
-  void Reset() { items_ = {}; }
 
  private:
   std::array<T, kLockCount> items_{};

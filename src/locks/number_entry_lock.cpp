@@ -25,7 +25,7 @@ void EntryButton::OnTap() {
 void EntryButton::ShowNumber() {
   EntryShared& shared = Shared[*row];
   if (shared.pushCount < row->length) {
-    SetShown(PositionObjects[std::size_t(shared.pushCount)], true);
+    ShowObject(PositionObjects[std::size_t(shared.pushCount)], true);
     ++shared.pushCount;
   }
 }
@@ -34,9 +34,9 @@ Routine EntryButton::ButtonOnMove() {
   EntryShared& shared = Shared[*row];
   shared.isMovingButton = true;
   PlaySound(row->tapSound);
-  SetShown(ButtonOn, true);
+  ShowObject(ButtonOn, true);
   co_await Wait(row->pressTime);
-  SetShown(ButtonOn, false);
+  ShowObject(ButtonOn, false);
   shared.isMovingButton = false;
 }
 
@@ -72,7 +72,7 @@ void EntryJudge::Update() {
 
 void EntryJudge::ResetNumbers() {
   PlaySound("CancelSound");
-  for (int i = 0; i < row->length; ++i) SetShown(Marks[std::size_t(i)], false);
+  for (int i = 0; i < row->length; ++i) ShowObject(Marks[std::size_t(i)], false);
   EntryShared& shared = EntryButton::Shared[*row];
   shared.numbers.clear();
   shared.pushCount = 0;

@@ -6,6 +6,7 @@
 
 #include "core/tap_collider.h"
 #include "locks/lock_judge.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -30,7 +31,7 @@ class EntryButton : public TapCollider {
   void ShowNumber();
   Routine ButtonOnMove();
 
-  static inline PerLock<EntryShared> Shared;
+  static inline ProcessStatic<PerLock<EntryShared>> Shared{{}, ResetAt::EveryStage};
   static void Register(const LockRow& s);
 };
 

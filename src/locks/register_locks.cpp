@@ -1,27 +1,14 @@
-// Registers every lock's input, judge and button types from the lock table, and the resets of their shared state.
+// Registers every lock's input, judge and button types from the lock table.
 #include "locks/register_locks.h"
 
-#include "core/initialize_status.h"
 #include "locks/arrow_lock.h"
 #include "locks/dial_lock.h"
 #include "locks/lock_table.h"
 #include "locks/number_entry_lock.h"
 #include "locks/sequence_lock.h"
 #include "locks/swap_lock.h"
-#include "platform/process_state.h"
 
 namespace er {
-
-namespace {
-// The state a lock's inputs share outlives the scene; a press or selection cut off by leaving the stage
-// must not carry into the next one.
-void ResetSharedLockState() {
-  SequenceButton::Shared.Reset();
-  EntryButton::Shared.Reset();
-  SwapInput::Shared.Reset();
-  JudgeStatueArrowShelf::ResetShared();
-}
-}  // namespace
 
 void RegisterLocksComponents() {
   for (const LockRow& s : Locks()) {
@@ -54,8 +41,6 @@ void RegisterLocksComponents() {
         break;
     }
   }
-  OnProcessReset(ResetSharedLockState);
-  InitializeStatus::AddStageReset(ResetSharedLockState);
 }
 
 }  // namespace er

@@ -15,9 +15,9 @@ Routine SequenceButton::PushButton() {
   shared.isMovingButton = true;
   PlaySound(row->tapSound);
   if (prerequisiteCopy) shared.numbers.push_back(ButtonDiv);
-  SetShown(ButtonOn, true);
+  ShowObject(ButtonOn, true);
   co_await Wait(row->pressTime);
-  SetShown(ButtonOn, false);
+  ShowObject(ButtonOn, false);
   shared.isMovingButton = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/tap_collider.h"
 #include "locks/lock_judge.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -24,7 +25,7 @@ class SequenceButton : public TapCollider {
   void OnTap() override;
   Routine PushButton();
 
-  static inline PerLock<SequenceShared> Shared;
+  static inline ProcessStatic<PerLock<SequenceShared>> Shared{{}, ResetAt::EveryStage};
   static void Register(const LockRow& s);
 
  private:

@@ -5,6 +5,7 @@
 
 #include "core/tap_collider.h"
 #include "locks/lock_judge.h"
+#include "platform/process_state.h"
 
 namespace er {
 
@@ -27,7 +28,7 @@ class SwapInput : public TapCollider {
 
   void OnTap() override;
 
-  static inline PerLock<SwapShared> Shared;
+  static inline ProcessStatic<PerLock<SwapShared>> Shared{{}, ResetAt::EveryStage};
   static void Register(const LockRow& s);
 };
 

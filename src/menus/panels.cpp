@@ -11,7 +11,7 @@ namespace er {
 namespace {
 // The gate check of the panel openers: true when the panel may open (and then takes the gate).
 bool takeGate() {
-  if (ControlTapObject::anySet()) return false;
+  if (ControlTapObject::AnySet()) return false;
   ControlTapObject::isOpenUI = true;
   return true;
 }

@@ -8,7 +8,6 @@
 #include "menus/setting_control.h"
 #include "menus/shot_screen.h"
 #include "menus/show_tap_areas.h"
-#include "platform/process_state.h"
 
 namespace er {
 void RegisterMenusComponents() {
@@ -29,9 +28,5 @@ void RegisterMenusComponents() {
   QuitGame::Register();
   CloseQuitPanel::Register();
   ShowTapAreas::Register();
-  OnProcessReset([] {
-    ShotScreen::count = 0;
-    ShotScreen::_lastNumber = -1;
-  });
 }
 }  // namespace er

@@ -11,16 +11,16 @@ namespace er {
 
 void ReportBugs::Start() { inputField = ReportInput && ReportInput->isInputField ? ReportInput : nullptr; }
 
-std::string ReportBugs::text() const { return inputField && inputField->label ? inputField->label->text : std::string(); }
+std::string ReportBugs::Text() const { return inputField && inputField->label ? inputField->label->text : std::string(); }
 
-void ReportBugs::setText(const std::string& t) {
+void ReportBugs::SetText(const std::string& t) {
   if (!inputField) return;
   if (!inputField->label) inputField->label = Label{};
   inputField->label->text = t;
 }
 
 void ReportBugs::OnClick() {
-  if (sendingMessage || text().empty()) return;
+  if (sendingMessage || Text().empty()) return;
   PlayEffect("GameUISound");
   StartRoutine(ConnectAndReport());
   sendingMessage = true;
@@ -28,7 +28,7 @@ void ReportBugs::OnClick() {
 
 Routine ReportBugs::ConnectAndReport() {
   WebForm form;
-  form.AddField(kFieldName, kPrefix + text());
+  form.AddField(kFieldName, kPrefix + Text());
   auto request = WebRequest::Post(Settings::Get("bugReport.endpoint"), form);
   request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
   request->SetTimeout(Settings::GetNumber("bugReport.timeoutSeconds", WebRequest::kDefaultTimeoutSeconds));
@@ -44,7 +44,7 @@ Routine ReportBugs::ConnectAndReport() {
   } else {
     Debug::Log("[api]success");
     ShowObject(ReportThanks, true);
-    setText("");
+    SetText("");
   }
   ShowObject(CloseReportButton, true);
   ShowObject(SendButton, false);

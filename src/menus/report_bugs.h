@@ -27,8 +27,8 @@ class ReportBugs : public Component {
   static void Register();
 
  private:
-  std::string text() const;
-  void setText(const std::string& t);
+  std::string Text() const;
+  void SetText(const std::string& t);
 };
 
 }  // namespace er

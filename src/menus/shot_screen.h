@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 
 namespace er {
 
 class ShotScreen : public Component {
  public:
   static inline ShotScreen* instance = nullptr;
-  static inline int count = 0;         // screenshots taken in this process
-  static inline int _lastNumber = -1;  // number of the newest file; -1 until the folder has been read
+  static inline ProcessStatic<int> count{0};         // screenshots taken in this process
+  static inline ProcessStatic<int> _lastNumber{-1};  // number of the newest file; -1 until the folder has been read
 
   void Awake() override;
   void OnDestroy() override;

@@ -16,9 +16,9 @@ void RegisterPlatformComponents() {
   TypeBuilder<AudioSource>("AudioSource").field("clip", &AudioSource::clip).field("loop", &AudioSource::loop).done();
   VideoPlayer::Register();
   OnProcessReset([] {
-    TextTable::ResetLoaded();
+    TextTable::resetLoaded();
     Settings::Reset();
-    ads::AdNetwork::Reset();
+    ads::AdNetwork::reset();
     MainThread::setWaitForWork(false);
     Engine::get().setInternetReachable(true);
   });

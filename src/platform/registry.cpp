@@ -1,6 +1,7 @@
 // The component registry and the field setters that turn scene-file values into component fields.
 #include "registry.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace er {
@@ -18,6 +19,10 @@ bool TypeInfo::isA(const std::string& typeName) const {
   for (auto& b : bases)
     if (b == typeName) return true;
   return false;
+}
+
+bool TypeInfo::hasRole(const std::string& role) const {
+  return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
 Registry& Registry::get() {

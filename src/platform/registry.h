@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -47,9 +48,14 @@ class TypeInfo {
   std::map<std::string, std::function<void(Component&)>> methods;
   std::map<std::string, std::function<Routine(Component&)>> routines;
   std::vector<std::string> bases;  // registered types this one inherits fields and operations from
+  // What the component is to the progress of a game, for the data checker ("pick-up", "use", "lock", ...).
+  std::vector<std::string> roles;
+  // Checks of a whole component once all its fields are set; each returns an error text ("" when fine).
+  std::vector<std::function<std::string(const Component&)>> checks;
 
   const FieldSpec* field(const std::string& n) const;
   bool isA(const std::string& typeName) const;
+  bool hasRole(const std::string& role) const;
 };
 
 class Registry {
@@ -90,16 +96,32 @@ class TypeBuilder {
 
   TypeBuilder& order(int o) { info_.order = o; return *this; }
 
-  // Inherits the fields and operations of an already registered base type.
+  // Inherits the fields, operations and checks of an already registered base type. A base that is not
+  // registered yet is a mistake in the order of registration, not something to skip.
   TypeBuilder& base(const std::string& baseName) {
     const TypeInfo* b = Registry::get().find(baseName);
-    if (b) {
-      for (auto& f : b->fields) info_.fields.push_back(f);
-      for (auto& [k, m] : b->methods) info_.methods[k] = m;
-      for (auto& [k, r] : b->routines) info_.routines[k] = r;
-      info_.bases.push_back(baseName);
-      for (auto& bb : b->bases) info_.bases.push_back(bb);
-    }
+    if (!b)
+      throw std::logic_error("component type " + info_.name + ": its base " + baseName +
+                             " is not registered (register the base first)");
+    for (auto& f : b->fields) info_.fields.push_back(f);
+    for (auto& [k, m] : b->methods) info_.methods[k] = m;
+    for (auto& [k, r] : b->routines) info_.routines[k] = r;
+    for (auto& c : b->checks) info_.checks.push_back(c);
+    for (auto& r : b->roles) info_.roles.push_back(r);
+    info_.bases.push_back(baseName);
+    for (auto& bb : b->bases) info_.bases.push_back(bb);
+    return *this;
+  }
+
+  // Declares what the component is to the game's progress; the data checker reads each role its own way.
+  TypeBuilder& role(const std::string& name) {
+    info_.roles.push_back(name);
+    return *this;
+  }
+
+  // A check of the whole component after the scene has set its fields; its error text fails the load.
+  TypeBuilder& check(std::function<std::string(const T&)> fn) {
+    info_.checks.push_back([fn](const Component& c) { return fn(static_cast<const T&>(c)); });
     return *this;
   }
 

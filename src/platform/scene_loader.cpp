@@ -198,6 +198,10 @@ class Loader : public LoadContext {
       if (!err.empty()) error(p.objectPath, t->name + "." + k, err + " (" + f->kind + ")");
       else p.comp->sceneValues[k] = v.is_string() ? v.get<std::string>() : v.dump();
     }
+    for (auto& check : t->checks) {
+      std::string err = check(*p.comp);
+      if (!err.empty()) error(p.objectPath, t->name, err);
+    }
   }
 
   void bindButton(PendingButton& b) {

@@ -119,4 +119,9 @@ class SceneObject {
 // Depth-first visit of a subtree, parents before children.
 void ForEachObject(SceneObject& root, const std::function<void(SceneObject&)>& fn);
 
+// Shows or hides an object that scene data may leave out (nothing when it is null).
+inline void ShowObject(SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
 }  // namespace er

@@ -83,28 +83,28 @@ std::string TextTable::GetEntry(const std::string& key) const {
 }
 
 RoutineId TextTable::Fetch(Component& owner, const std::string& name, std::function<void(const TextTable&)> done) {
-  return Fetch(owner, name, SelectedLanguage(), std::move(done));
+  return Fetch(owner, name, selectedLanguage(), std::move(done));
 }
 
 RoutineId TextTable::Fetch(Component& owner, const std::string& name, const std::string& language,
                            std::function<void(const TextTable&)> done) {
-  const std::string path = PathOf(name, language);
+  const std::string path = pathOf(name, language);
   Loaded table = load(path, name, language);
   const std::uint64_t due = Engine::get().frameCount() + std::uint64_t(std::max(1, settings().deliveryFrames));
   // Owned by the requester: a scene change that destroys it drops the continuation with it.
   return owner.StartRoutine(deliver(std::move(table), due, path, std::move(done)));
 }
 
-void TextTable::SetLanguageSource(std::function<std::string()> source) { settings().source = std::move(source); }
+void TextTable::setLanguageSource(std::function<std::string()> source) { settings().source = std::move(source); }
 
-std::string TextTable::SelectedLanguage() {
+std::string TextTable::selectedLanguage() {
   const std::string want = settings().source ? settings().source() : std::string();
   for (const char* l : kLanguages)
     if (want == l) return want;
   return kLanguages[0];
 }
 
-void TextTable::SetFolder(std::string folder) { settings().folder = std::move(folder); }
+void TextTable::setFolder(std::string folder) { settings().folder = std::move(folder); }
 
 std::string TextTable::Folder() {
   return settings().folder.empty() ? CatalogueFolder(Engine::get().dataDir()) : settings().folder;
@@ -134,9 +134,9 @@ std::string TextTable::PathOf(const std::string& name, const std::string& langua
   return PathIn(Folder(), name, language);
 }
 
-void TextTable::SetDeliveryFrames(int frames) { settings().deliveryFrames = std::max(1, frames); }
+void TextTable::setDeliveryFrames(int frames) { settings().deliveryFrames = std::max(1, frames); }
 
-void TextTable::ResetLoaded() {
+void TextTable::resetLoaded() {
   auto& s = settings();
   s.loaded.clear();  // waits for reads still running
   s.folder.clear();

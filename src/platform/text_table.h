@@ -41,7 +41,7 @@ class TextTable {
   std::string GetEntry(const std::string& key) const;
 
   // Reads a catalogue file now (the loading worker, tools and checks).
-  static TextTable ReadFile(const std::string& path, std::string name, std::string language);
+  static TextTable readFile(const std::string& path, std::string name, std::string language);
 
   // Fetches a table by name in the selected language for `owner`. `done` runs on the main loop one or more
   // frames after the request (never in the requesting frame), and never once the owner is destroyed.
@@ -61,9 +61,9 @@ class TextTable {
   static std::string PathOf(const std::string& name, const std::string& language);
   static std::string PathIn(const std::string& folder, const std::string& name, const std::string& language);
   // Frames from a request to its delivery (at least 1): lets a test play a slow device.
-  static void SetDeliveryFrames(int frames);
+  static void setDeliveryFrames(int frames);
   // Drops the loaded catalogues and the folder and delay settings (program start).
-  static void ResetLoaded();
+  static void resetLoaded();
 
  private:
   struct Entry {

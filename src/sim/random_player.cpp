@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "check/saved_keys.h"
 #include "core/control_tap_object.h"
 #include "core/progress_flags.h"
@@ -81,18 +81,18 @@ class Player {
     if (start_.empty())
       start_ = std::filesystem::exists(opts_.dataDir + "/scenes/TitleScene.json") ? "TitleScene" : "Stage1Scene";
     gates_ = {
-        {"onGoingEvent", &ControlTapObject::onGoingEvent, {}},
-        {"isOpenUI", &ControlTapObject::isOpenUI, {"HintPanel", "MenuPanel", "ReportPanel", "NetworkErrorPanel", "Memo"}},
-        {"isOpenDetailImage", &ControlTapObject::isOpenDetailImage, {"ZoomPanel"}},
-        {"isShowingMessage", &ControlTapObject::isShowingMessage, {"MessageBoard", "MessagePanel"}},
+        {"onGoingEvent", &ControlTapObject::onGoingEvent.get(), {}},
+        {"isOpenUI", &ControlTapObject::isOpenUI.get(), {"HintPanel", "MenuPanel", "ReportPanel", "NetworkErrorPanel", "Memo"}},
+        {"isOpenDetailImage", &ControlTapObject::isOpenDetailImage.get(), {"ZoomPanel"}},
+        {"isShowingMessage", &ControlTapObject::isShowingMessage.get(), {"MessageBoard", "MessagePanel"}},
     };
     // The hint steps' flags by key, read from the store (the caches are only reloaded now and then).
     for (const HintStep& s : HintSteps()) {
       std::string key;
       for (const FlagEntry& f : Action::Flags())
-        if (f.value == s.flag) key = f.key;
+        if (f.value == &s.flag->get()) key = f.key;
       for (const FlagEntry& f : Item::Flags())
-        if (f.value == s.flag) key = f.key;
+        if (f.value == &s.flag->get()) key = f.key;
       stepKeys_.push_back(key);
     }
     startGame();

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "core/camera_manager.h"
 #include "core/control_tap_object.h"
 #include "platform/ads/ad_network.h"
@@ -62,7 +62,7 @@ Simulator::Simulator(SimOptions opts) : opts_(std::move(opts)) {
   Settings::UseFile(opts_.settings);
   // Scripts are repeatable: a frame waits for web answers, and the stand-in viewer closes every ad itself.
   MainThread::setWaitForWork(true);
-  ads::AdNetwork::SetAutoViewer(true);
+  ads::AdNetwork::setAutoViewer(true);
 }
 
 Simulator::~Simulator() { Engine::get().trace().clearSinks(); }
@@ -194,7 +194,7 @@ bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
     return true;
   }
   if (what == "ads-on-screen" && a.size() == 3) {
-    const std::string got = std::to_string(ads::AdNetwork::FullScreenCount());
+    const std::string got = std::to_string(ads::AdNetwork::fullScreenCount());
     if (got != a[2]) { msg = "ads on screen: " + got + ", expected " + a[2]; return false; }
     return true;
   }
@@ -324,9 +324,9 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     return Result::Ok;
   }
   if (cmd == "ads") {
-    auto mode = a.size() == 2 ? ads::AdNetwork::ParseMode(a[1]) : std::nullopt;
+    auto mode = a.size() == 2 ? ads::AdNetwork::parseMode(a[1]) : std::nullopt;
     if (!mode) { msg = "ads ready|none|fail-load|fail-open|close-early|late-reward"; return Result::Error; }
-    ads::AdNetwork::SetMode(*mode);
+    ads::AdNetwork::setMode(*mode);
     return Result::Ok;
   }
   if (cmd == "app") {

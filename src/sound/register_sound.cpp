@@ -3,7 +3,6 @@
 
 #include "sound/play_bgm.h"
 #include "sound/play_se.h"
-#include "platform/process_state.h"
 #include "sound/volume_control.h"
 
 namespace er {
@@ -11,6 +10,5 @@ void RegisterSoundComponents() {
   PlaySE::Register();
   PlayBGM::Register();
   VolumeControl::Register();
-  OnProcessReset([] { VolumeControl::isVolumeOn = VolumeControl::isBGMVolumeOn = VolumeControl::isOpeningVolumeOn = true; });
 }
 }  // namespace er

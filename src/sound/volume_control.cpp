@@ -9,18 +9,12 @@
 
 namespace er {
 
-namespace {
-void show(SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 void VolumeControl::VolumeChange() {
   const bool wasOn = isVolumeOn;
   isVolumeOn = !wasOn;
   isOpeningVolumeOn = !wasOn;
-  show(SE_OFF, wasOn);
-  show(SE_ON, !wasOn);
+  ShowObject(SE_OFF, wasOn);
+  ShowObject(SE_ON, !wasOn);
 }
 
 void VolumeControl::BGMVolumeChange() {
@@ -28,13 +22,13 @@ void VolumeControl::BGMVolumeChange() {
     if (PlayBGM::instance) PlayBGM::instance->PlaySound("StopSound");
     isBGMVolumeOn = false;
     isOpeningVolumeOn = false;
-    show(BGM_OFF, true);
-    show(BGM_ON, false);
+    ShowObject(BGM_OFF, true);
+    ShowObject(BGM_ON, false);
   } else {
     isBGMVolumeOn = true;
     isOpeningVolumeOn = true;
-    show(BGM_OFF, false);
-    show(BGM_ON, true);
+    ShowObject(BGM_OFF, false);
+    ShowObject(BGM_ON, true);
     if (PlayBGM::instance) PlayBGM::instance->PlaySound("BackGroundMusic");
   }
 }
@@ -44,12 +38,12 @@ void VolumeControl::OpeningVolumeChange() {
     if (PlayBGM::instance) PlayBGM::instance->PlaySound("StopSound");
     if (PlaySE::instance) PlaySE::instance->PlaySound("StopSound");
     isVolumeOn = isBGMVolumeOn = isOpeningVolumeOn = false;
-    show(SoundOff, true);
-    show(SoundOn, false);
+    ShowObject(SoundOff, true);
+    ShowObject(SoundOn, false);
   } else {
     isVolumeOn = isBGMVolumeOn = isOpeningVolumeOn = true;
-    show(SoundOff, false);
-    show(SoundOn, true);
+    ShowObject(SoundOff, false);
+    ShowObject(SoundOn, true);
   }
 }
 

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 
 namespace er {
 
 class VolumeControl : public Component {
  public:
-  static inline bool isVolumeOn = true;
-  static inline bool isBGMVolumeOn = true;
-  static inline bool isOpeningVolumeOn = true;
+  static inline ProcessStatic<bool> isVolumeOn{true};
+  static inline ProcessStatic<bool> isBGMVolumeOn{true};
+  static inline ProcessStatic<bool> isOpeningVolumeOn{true};
 
   SceneObject* SE_ON = nullptr;
   SceneObject* SE_OFF = nullptr;

@@ -2,7 +2,7 @@
 #include "text/ending_management.h"
 
 #include "core/control_tap_object.h"
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/tween.h"
 #include "text/story_steps.h"

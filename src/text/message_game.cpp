@@ -20,13 +20,13 @@ void MessageGame::Start() {
   clickIcon = gameObject().Find("Image");
   if (clickIcon) clickIcon->SetActive(false);
   messageText = FirstLabelIn(object());
-  setLabel("");
+  SetLabel("");
   messageSpeaker = FirstLabelIn(Speaker);
   if (messageSpeaker) messageSpeaker->label->text = "";
   SetMessage(allMessage);
 }
 
-void MessageGame::setLabel(const std::string& s) {
+void MessageGame::SetLabel(const std::string& s) {
   if (messageText) messageText->label->text = s;
 }
 
@@ -50,11 +50,11 @@ void MessageGame::SetMessagePanel(const std::string& message) {
 void MessageGame::Update() {
   if (isEndMessage) return;
   const bool pressed = Typewriter::IsClicked();
-  if (!isOneMessage) typePage(pressed);
-  else waitOnPage(pressed);
+  if (!isOneMessage) TypePage(pressed);
+  else WaitOnPage(pressed);
 }
 
-void MessageGame::typePage(bool pressed) {
+void MessageGame::TypePage(bool pressed) {
   const std::string& page = splitMessage[std::size_t(messageNum)];
   const int length = int(Utf16Length(page));
   // The player's text speed scales the scene's; "instant" shows the whole page in its first frame.
@@ -64,20 +64,20 @@ void MessageGame::typePage(bool pressed) {
     isOneMessage = true;
   } else if (elapsedTime >= textSpeed * factor) {
     ++nowTextNum;
-    setLabel(Utf16Prefix(page, std::size_t(nowTextNum)));
+    SetLabel(Utf16Prefix(page, std::size_t(nowTextNum)));
     elapsedTime = 0;
     if (nowTextNum >= length) isOneMessage = true;
   }
   elapsedTime += Engine::get().deltaTime();
   if (pressed) {
-    setLabel(page);
+    SetLabel(page);
     isOneMessage = true;
   }
   if (isOneMessage)
     TraceCompletedText(gameObject().name(), messageSpeaker ? messageSpeaker->label->text : "", page);
 }
 
-void MessageGame::waitOnPage(bool pressed) {
+void MessageGame::WaitOnPage(bool pressed) {
   elapsedTime += Engine::get().deltaTime();
   if (elapsedTime >= clickFlashTime) {
     if (clickIcon) clickIcon->SetActive(!clickIcon->activeSelf());
@@ -86,15 +86,15 @@ void MessageGame::waitOnPage(bool pressed) {
   if (!pressed) return;
   nowTextNum = 0;
   ++messageNum;
-  setLabel("");
+  SetLabel("");
   if (clickIcon) clickIcon->SetActive(false);
   elapsedTime = 0;
   isOneMessage = false;
   if (PlaySE::instance) PlaySE::instance->PlaySound("MessageTapSound");
-  if (messageNum >= int(splitMessage.size())) close();
+  if (messageNum >= int(splitMessage.size())) Close();
 }
 
-void MessageGame::close() {
+void MessageGame::Close() {
   isEndMessage = true;
   if (SceneObject* panel = firstChild(gameObject())) panel->SetActive(false);
   ControlTapObject::isShowingMessage = false;

@@ -37,10 +37,10 @@ class MessageGame : public Component {
   static void Register();
 
  private:
-  void setLabel(const std::string& s);
-  void typePage(bool pressed);
-  void waitOnPage(bool pressed);
-  void close();
+  void SetLabel(const std::string& s);
+  void TypePage(bool pressed);
+  void WaitOnPage(bool pressed);
+  void Close();
 };
 
 }  // namespace er

@@ -1,7 +1,7 @@
 // Scene start of the opening: shows what the language and the sound switch ask for, then starts the story.
 #include "text/opening_management.h"
 
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/registry.h"
 #include "sound/volume_control.h"
 #include "text/text_writer_opening.h"

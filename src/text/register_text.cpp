@@ -1,7 +1,6 @@
 // Registers the typewriter boards, the stage remarks, the paged panel, the opening, the ending and late pictures.
 #include "text/register_text.h"
 
-#include "platform/process_state.h"
 #include "text/ending_management.h"
 #include "text/message_game.h"
 #include "text/opening_management.h"
@@ -17,7 +16,6 @@
 namespace er {
 void RegisterTextComponents() {
   UseLanguageCodeForTextTables();
-  OnProcessReset([] { TextWriter::instance = nullptr; });
   UIText::Register();
   TableText::Register();
   UITextOpening::Register();

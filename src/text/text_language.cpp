@@ -1,7 +1,7 @@
 // The link from the language code to the text tables: asked at each fetch, so it follows the live controller.
 #include "text/text_language.h"
 
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/text_table.h"
 
 namespace er {
@@ -14,7 +14,7 @@ std::string TextFolderFor(const std::string& code) {
 }
 
 void UseLanguageCodeForTextTables() {
-  TextTable::SetLanguageSource([] {
+  TextTable::setLanguageSource([] {
     auto* c = LocalizationController::Instance();
     return TextFolderFor(c ? c->GetLanguage() : std::string());
   });

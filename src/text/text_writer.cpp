@@ -4,21 +4,15 @@
 #include "core/control_tap_object.h"
 #include "flow/language/localization_controller.h"
 #include "platform/registry.h"
+#include "platform/singleton.h"
 #include "platform/text_table.h"
 
 namespace er {
 
-void TextWriter::Awake() {
-  if (instance && instance != this) {
-    Destroy(object());
-    return;
-  }
-  instance = this;
-}
+// One writer per stage: it is not kept across scenes, and a later duplicate removes itself.
+void TextWriter::Awake() { ClaimSingleton(instance, this, false); }
 
-void TextWriter::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void TextWriter::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void TextWriter::Start() {
   GetEntry0();

@@ -57,7 +57,7 @@ class TextWriter : public Component {
 
   // Asks for the remark table; the texts are filled when it arrives.
   void GetEntry0();
-  bool textsArrived() const { return arrived_; }
+  bool TextsArrived() const { return arrived_; }
   const std::string& Text(const std::string& key) const;
 
   // Waits until the remark is typed and then dismissed by a press.

@@ -44,7 +44,7 @@ class TextWriterEnding : public Component {
   void GetEntry();
   // Every key read from the table, in reading order: "Myself", "Heroine", "ED_1" .. "ED_16", "Letter".
   static std::vector<std::string> Keys();
-  bool textsArrived() const { return arrived_; }
+  bool TextsArrived() const { return arrived_; }
   Routine GameEndingMessage();
   Routine Skip();
   void FadeInImage(SceneObject* go, float fadeSeconds, float fadeFromAlpha, float fadeToAlpha);

@@ -40,7 +40,7 @@ class TextWriterOpening : public Component {
   void GetEntry();
   // Every key read from the table, in reading order.
   static std::vector<std::string> Keys();
-  bool textsArrived() const { return arrived_; }
+  bool TextsArrived() const { return arrived_; }
   Routine GameStartMessage();
   Routine Skip();
   Routine OpeningSceneToStage1Scene();

@@ -15,19 +15,19 @@ namespace er {
 
 bool Typewriter::IsClicked() { return Input::GetMouseButtonDown(0); }
 
-void Typewriter::setName(const std::string& s) {
+void Typewriter::SetName(const std::string& s) {
   if (!nameText) return;
   if (!nameText->label) nameText->label = Label{};
   nameText->label->text = s;
 }
 
-void Typewriter::setTalk(const std::string& s) {
+void Typewriter::SetTalk(const std::string& s) {
   if (!talkText) return;
   if (!talkText->label) talkText->label = Label{};
   talkText->label->text = s;
 }
 
-std::string Typewriter::nameShown() const { return nameText && nameText->label ? nameText->label->text : ""; }
+std::string Typewriter::NameShown() const { return nameText && nameText->label ? nameText->label->text : ""; }
 
 Routine Typewriter::CoDrawText(std::string text) {
   playing = true;
@@ -43,11 +43,11 @@ Routine Typewriter::CoDrawText(std::string text) {
     const double n = speed > 0 ? std::floor(double(elapsed) / double(speed)) : HUGE_VAL;
     // Strictly greater: the frame in which n reaches the length still shows the whole text as a prefix.
     if (n > double(length)) break;
-    setTalk(Utf16Prefix(text, std::size_t(n)));
+    SetTalk(Utf16Prefix(text, std::size_t(n)));
     co_await NextFrame();
   }
-  setTalk(text);
-  TraceCompletedText(gameObject().name(), nameShown(), text);
+  SetTalk(text);
+  TraceCompletedText(gameObject().name(), NameShown(), text);
   // One more frame, so the press that completed the text cannot also dismiss it.
   co_await NextFrame();
   playing = false;
@@ -55,39 +55,39 @@ Routine Typewriter::CoDrawText(std::string text) {
 
 void UIText::DrawText(const std::string& text, const std::string& name, const std::string& character,
                       const std::string& outCharacter) {
-  if (!name.empty()) setName(name);
-  setTalk("");
-  startRun(text);
+  if (!name.empty()) SetName(name);
+  SetTalk("");
+  StartRun(text);
   FadeCharacter(character);
   FadeOutCharacter(outCharacter);
 }
 
 void UIText::DrawNarrationText(const std::string& text) {
-  setName("");
-  startRun(text);
+  SetName("");
+  StartRun(text);
 }
 
 void UITextOpening::DrawText(const std::string& name, const std::string& text) {
-  setName(name);
-  setTalk("");
-  startRun(text);
+  SetName(name);
+  SetTalk("");
+  StartRun(text);
 }
 
 void UITextOpening::DrawText(const std::string& text) {
-  setName("");
-  startRun(text);
+  SetName("");
+  StartRun(text);
 }
 
 void UITextEnding::DrawText(const std::string& name, const std::string& text, const std::string& character) {
-  setName(name);
-  setTalk("");
-  startRun(text);
+  SetName(name);
+  SetTalk("");
+  StartRun(text);
   if (!character.empty()) FadeCharacter(character);
 }
 
 void UITextEnding::DrawText(const std::string& text) {
-  setName("");
-  startRun(text);
+  SetName("");
+  StartRun(text);
 }
 
 void UITextEnding::FadeCharacter(const std::string& character) {

@@ -23,10 +23,10 @@ class Typewriter : public Component {
   Routine CoDrawText(std::string text);
 
  protected:
-  void setName(const std::string& s);
-  void setTalk(const std::string& s);
-  void startRun(const std::string& text) { StartRoutine(CoDrawText(text)); }
-  std::string nameShown() const;
+  void SetName(const std::string& s);
+  void SetTalk(const std::string& s);
+  void StartRun(const std::string& text) { StartRoutine(CoDrawText(text)); }
+  std::string NameShown() const;
 };
 
 // The stage's message board.

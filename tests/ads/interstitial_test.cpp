@@ -64,7 +64,7 @@ TEST_F(InterstitialTest, EachFlowGoesOnOnceInEveryMode) {
       fresh();
       prefs().set("isInitializeOnce", 1);
       prefs().set("isGoingOnGame", 1);
-      AdNetwork::SetMode(m.fill.value_or(FillMode::Ready));
+      AdNetwork::setMode(m.fill.value_or(FillMode::Ready));
       engine().setInternetReachable(m.fill.has_value());
       LoadDataScene(f.scene);
       WaitSeconds(1);
@@ -122,7 +122,7 @@ TEST_F(InterstitialTest, BackHomeBeforeAnyAdHasLoadedLogsAndGoesOnTheNextFrame) 
 }
 
 TEST_F(InterstitialTest, AContinueAdThatFailsToOpenLoadsTheNextAd) {
-  AdNetwork::SetMode(FillMode::FailOpen);
+  AdNetwork::setMode(FillMode::FailOpen);
   prefs().set("isInitializeOnce", 1);
   prefs().set("isGoingOnGame", 1);
   LoadDataScene("TitleScene");
@@ -145,10 +145,10 @@ class AppOpenTest : public InterstitialTest {
 };
 
 TEST_F(AppOpenTest, ReturningToTheForegroundShowsTheAppOpenAd) {
-  AdNetwork::NotifyAppState(ads::AppState::Background);
+  AdNetwork::notifyAppState(ads::AppState::Background);
   Step();
   EXPECT_EQ(appOpenShows(), 0);
-  AdNetwork::NotifyAppState(ads::AppState::Foreground);
+  AdNetwork::notifyAppState(ads::AppState::Foreground);
   Step();
   EXPECT_EQ(count("log", "App State changed to : Foreground"), 1);
   EXPECT_EQ(appOpenShows(), 1);
@@ -160,7 +160,7 @@ TEST_F(AppOpenTest, NoAppOpenAdOverTheBackHomeInterstitialButOneOverTheStageChan
   Tap("UI/MenuButton");
   Tap("TitleButton");
   Step();
-  AdNetwork::NotifyAppState(ads::AppState::Foreground);
+  AdNetwork::notifyAppState(ads::AppState::Foreground);
   Step();
   EXPECT_EQ(appOpenShows(), 0);
 
@@ -169,7 +169,7 @@ TEST_F(AppOpenTest, NoAppOpenAdOverTheBackHomeInterstitialButOneOverTheStageChan
   WaitSeconds(1);
   InterstitialForStageChange::Instance()->ShowInterstitalAd("2_1");
   Step(2);
-  AdNetwork::NotifyAppState(ads::AppState::Foreground);
+  AdNetwork::notifyAppState(ads::AppState::Foreground);
   Step(2);
   EXPECT_EQ(appOpenShows(), 1);
   EXPECT_EQ(count("ad", "opened app-open"), 1);
@@ -177,10 +177,10 @@ TEST_F(AppOpenTest, NoAppOpenAdOverTheBackHomeInterstitialButOneOverTheStageChan
 
 TEST_F(AppOpenTest, NoAdAvailableMeansNoShow) {
   GameTest::SetUp();  // a fresh process for this case
-  AdNetwork::SetMode(FillMode::None);
+  AdNetwork::setMode(FillMode::None);
   LoadDataScene("Stage1Scene");
   WaitSeconds(1);
-  AdNetwork::NotifyAppState(ads::AppState::Foreground);
+  AdNetwork::notifyAppState(ads::AppState::Foreground);
   Step();
   EXPECT_EQ(appOpenShows(), 0);
 }

@@ -21,7 +21,7 @@ class RewardedTest : public testing::GameTest {
  protected:
   // The stage with its rewarded slot; the hint panel open at step "2" with nothing seen.
   void start(FillMode mode) {
-    AdNetwork::SetMode(mode);
+    AdNetwork::setMode(mode);
     LoadDataScene("Stage1Scene");
     WaitSeconds(1);
     Tap("UI/HintButton");
@@ -135,7 +135,7 @@ TEST_F(RewardedTest, AnAdClosedEarlyLeavesItsCloseForTheNextRequest) {
   ASSERT_FALSE(prefs().get("isShowH2_1").has_value());
   EXPECT_TRUE(Find("StageAds")->GetComponent<ShowRewardAds>()->isClose);
   // The next ad is watched: the hint comes with its reward, while that ad is still on screen.
-  AdNetwork::SetMode(FillMode::Ready);
+  AdNetwork::setMode(FillMode::Ready);
   WaitSeconds(1);
   ask();
   WaitSeconds(AdNetwork::kRewardedSeconds + 0.1);
@@ -143,7 +143,7 @@ TEST_F(RewardedTest, AnAdClosedEarlyLeavesItsCloseForTheNextRequest) {
   for (auto& e : engine().trace().events())
     if (e.kind == "ad" && e.text == "reward rewarded") rewardAt = e.time;
   EXPECT_DOUBLE_EQ(hintShownAt(), rewardAt);
-  EXPECT_TRUE(AdNetwork::ShowingFullScreen());
+  EXPECT_TRUE(AdNetwork::showingFullScreen());
 }
 
 TEST_F(RewardedTest, RightAfterTheStageStartsThereIsNoAdAndTheHintComesAtOnce) {

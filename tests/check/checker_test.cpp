@@ -30,6 +30,7 @@ void RegisterTestLock() {
   if (Registry::get().find("JudgeTestBox")) return;
   TapTargetType<InputTestBox>("InputTestBox").field("Objects", &InputTestBox::Objects).done();
   TypeBuilder<JudgeTestBox>("JudgeTestBox")
+      .role("lock")
       .field("OpenFlg", &JudgeTestBox::OpenFlg)
       .field("InputPositionName", &JudgeTestBox::InputPositionName)
       .field("InputTestBoxes", &JudgeTestBox::InputTestBoxes)
@@ -43,6 +44,7 @@ void RegisterTestLock() {
 // take the key and use it on the door (1_1). Every pick-up and use is hidden again by the start-up lists.
 const char* kStage = R"({"objects": [
  {"name": "PlaySE", "components": [{"type": "AudioSource"}, {"type": "PlaySE", "MoveSound": "sound/MoveSound.ogg"}]},
+ {"name": "Pictures", "children": [{"name": "Any", "active": false, "image": ""}]},
  {"name": "StageManagers", "components": [
    {"type": "Action"}, {"type": "Item"}, {"type": "CameraManager", "ParentPanel": "ParentPanel"},
    {"type": "InitializeStatus",
@@ -54,12 +56,14 @@ const char* kStage = R"({"objects": [
    {"name": "Stage1_1_1_Move_1_2", "components": [{"type": "TapCameraMove", "EnableCameraPositionName": "1_1", "MovePositionName": "1_2", "PlaySoundName": "MoveSound"}]},
    {"name": "Stage1_1_1_Move_1_4", "components": [{"type": "TapCameraMove", "EnableCameraPositionName": "1_1", "MovePositionName": "1_4"}]},
    {"name": "Stage1_1_1_Door", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
-     "ItemImage": "UI/Selected_ExitKey", "ItemName": "ExitKey", "Flg": "useExitKey"}]}]},
+     "ItemImage": "UI/Selected_ExitKey", "ItemName": "ExitKey", "Flg": "useExitKey",
+     "Stage1_3_8_2": "Pictures/Any", "Stage1_3_8_3": "Pictures/Any", "InitializePanel": "Pictures/Any"}]}]},
   {"name": "View_1_2", "children": [
    {"name": "Stage1_1_2_ItemGet_Jougi", "image": "art/items/Jougi.svg", "components": [{"type": "TapItemGet", "EnableCameraPositionName": "1_2",
      "ItemName": "Jougi", "NA_ItemImage": "UI/NA_Jougi"}]},
    {"name": "Stage1_1_2_Use_Jougi", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_2",
-     "ItemImage": "UI/Selected_Jougi", "ItemName": "Jougi", "Flg": "useJougi", "HideObjects": ["ParentPanel/View_1_2/Stage1_1_2_Use_Jougi"]}]}]},
+     "ItemImage": "UI/Selected_Jougi", "ItemName": "Jougi", "Flg": "useJougi", "HideObjects": ["ParentPanel/View_1_2/Stage1_1_2_Use_Jougi"],
+     "Stage1_5_8_Image_JougiSet1": "Pictures/Any", "Stage1_5_8_Image_JougiSet2": "Pictures/Any"}]}]},
   {"name": "View_1_4", "children": [
    {"name": "Stage1_1_4_Move_1_7", "components": [{"type": "TapCameraMove", "EnableCameraPositionName": "1_4", "MovePositionName": "1_7"}]}]},
   {"name": "View_1_7", "children": [
@@ -160,7 +164,8 @@ const BrokenCopy kBroken[] = {
     {"ItemSpentOnTheWrongTarget",
      {{R"({"name": "Stage1_1_1_Door")",
        R"({"name": "Stage1_1_1_Easel", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
-     "ItemImage": "UI/Selected_Jougi", "ItemName": "Jougi", "Flg": "useGaban", "HideObjects": ["ParentPanel/View_1_1/Stage1_1_1_Easel"]}]},
+     "ItemImage": "UI/Selected_Jougi", "ItemName": "Jougi", "Flg": "useGaban", "HideObjects": ["ParentPanel/View_1_1/Stage1_1_1_Easel"],
+     "Stage1_5_18_Image_GabanSet": "Pictures/Any", "Stage1_5_18_Image_Light": "Pictures/Any", "Stage1_5_18_Image_DoorOpen": "Pictures/Any"}]},
    {"name": "Stage1_1_1_Door")"},
       {R"("HO_useJougi")", R"("HO_useGaban": ["ParentPanel/View_1_1/Stage1_1_1_Easel"], "HO_useJougi")"}},
      {{"Stage1_1_1_Door", "soft-lock: the exit can no longer be done after pick up \"getJougi\"", "then use \"useGaban\""}}},

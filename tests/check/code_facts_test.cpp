@@ -6,12 +6,14 @@
 #include "check/code_facts.h"
 #include "core/control_tap_object.h"
 #include "support/game_test.h"
+#include "support/use_pictures.h"
 
 namespace er {
 namespace {
 
 std::string UseScene(const std::string& type, const std::string& flg) {
   const bool andGet = type == "TapItemUseAndGet";
+  const testing::UsePictures pics = andGet ? testing::UsePictures{} : testing::PicturesFor(flg, "Strip", {"InitializePanel"});
   const std::string fields = andGet ? R"("UseItemImage": "Strip/Selected", "UseItemName": "Jougi", "GetItemImage": "Strip/Got",
       "GetItemName": "Pencil", "GetItemDetailImage": ["Strip/Detail"], "CoverPanel": "Strip/Cover", "ItemImageCloseButton": "Strip/Close")"
                                     : R"("ItemImage": "Strip/Selected", "ItemName": "Jougi", "InitializePanel": "Strip/Cover", "TapFaucetObject": "Faucet")";
@@ -20,9 +22,9 @@ std::string UseScene(const std::string& type, const std::string& flg) {
     {"name": "SE", "components": [{"type": "AudioSource"}, {"type": "PlaySE"}]},
     {"name": "Faucet", "components": [{"type": "TapFaucet", "EnableCameraPositionName": "5_5"}]},
     {"name": "Strip", "children": [{"name": "Selected"}, {"name": "Got", "active": false}, {"name": "Detail", "active": false},
-      {"name": "Cover", "active": false, "image": ""}, {"name": "Close", "active": false}]},
+      {"name": "Cover", "active": false, "image": ""}, {"name": "Close", "active": false})" + pics.objects + R"(]},
     {"name": "Target", "components": [{"type": ")" + type + R"(", "EnableCameraPositionName": "1_1", )" + fields + R"(,
-      "Flg": ")" + flg + R"(", "HideObjects": ["Target"]}]}]})";
+      "Flg": ")" + flg + R"(", "HideObjects": ["Target"])" + pics.fields + "}]}]}";
 }
 
 class CodeFactsTest : public testing::GameTest {
@@ -48,7 +50,7 @@ class CodeFactsTest : public testing::GameTest {
     p.endedStage = TimeOf("load", "EndingScene") >= 0;
     return p;
   }
-  check::CodeFacts facts = check::CodeFacts::Game();
+  check::CodeFacts facts = check::CodeFacts::game();
 };
 
 TEST_F(CodeFactsTest, EveryUseFlagPlaysAsTheTableSays) {

@@ -65,10 +65,10 @@ TEST_F(GameDataCheck, TheGamesDataHasNoFinding) {
 
 TEST_F(GameDataCheck, TheWholeStageIsProvedFromItsSceneData) {
   std::string why;
-  auto scene = check::SceneModel::Parse(stage, "Stage1Scene.json", why);
+  auto scene = check::SceneModel::parse(stage, "Stage1Scene.json", why);
   ASSERT_TRUE(scene) << why;
   check::Report r;
-  check::ProgressModel m = check::ProgressModel::Build(*scene, opts.facts, r);
+  check::ProgressModel m = check::ProgressModel::build(*scene, opts.facts, r);
   std::map<check::ProgressAction::Kind, int> kinds;
   for (const auto& a : m.actions()) ++kinds[a.kind];
   EXPECT_GE(m.exitKey(), 0) << "the exit door is not found";

@@ -31,15 +31,15 @@ class LockModelTest : public testing::GameTest {
     return s;
   }
   std::string text;
-  check::CodeFacts facts = check::CodeFacts::Game();
+  check::CodeFacts facts = check::CodeFacts::game();
 };
 
 TEST_F(LockModelTest, EveryLockOfTheTableIsAnActionWithItsInputsAndPrerequisites) {
   std::string why;
-  auto scene = check::SceneModel::Parse(text, "LocksFixture.json", why);
+  auto scene = check::SceneModel::parse(text, "LocksFixture.json", why);
   ASSERT_TRUE(scene) << why;
   check::Report r;
-  check::ProgressModel m = check::ProgressModel::Build(*scene, facts, r);
+  check::ProgressModel m = check::ProgressModel::build(*scene, facts, r);
   EXPECT_TRUE(r.clean()) << r.text();
   std::map<std::string, const check::ProgressAction*> locks;
   for (const auto& a : m.actions())

@@ -34,10 +34,10 @@ class RestartAnywhere : public ::testing::Test {
     std::ifstream s(kData + "/scenes/Stage1Scene.json", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(s)), std::istreambuf_iterator<char>());
     std::string why;
-    scene = check::SceneModel::Parse(text, "Stage1Scene.json", why);
+    scene = check::SceneModel::parse(text, "Stage1Scene.json", why);
     ASSERT_TRUE(scene) << why;
     check::Report r;
-    model.emplace(check::ProgressModel::Build(*scene, check::CodeFacts::Game(), r));
+    model.emplace(check::ProgressModel::build(*scene, check::CodeFacts::game(), r));
     std::vector<check::Progress> states;
     check::ProveNoSoftLock(*model, r, 2'000'000, &states);
     ASSERT_TRUE(r.clean()) << r.text();

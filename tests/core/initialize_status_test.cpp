@@ -73,7 +73,7 @@ TEST_F(InitializeStatusTest, GateLeftSetByAnEarlierSceneIsClearedBeforeTheFirstV
   ControlTapObject::onGoingEvent = true;  // the ending leaves it set
   ControlTapObject::isOpenUI = true;
   start();
-  EXPECT_FALSE(ControlTapObject::anySet());
+  EXPECT_FALSE(ControlTapObject::AnySet());
   EXPECT_EQ(CameraManager::CurrentView(), "1_1");
 }
 

@@ -30,12 +30,12 @@ class ViewGraphTest : public testing::GameTest {
 };
 
 TEST_F(ViewGraphTest, TableHoldsAll118ViewsAtTheirPositions) {
-  EXPECT_EQ(cam->views().size(), 118u);
+  EXPECT_EQ(cam->Views().size(), 118u);
   EXPECT_EQ(ViewGraph::Names().front(), "1_1");
   EXPECT_EQ(ViewGraph::Names().back(), "OP1");
   const std::pair<const char*, Vec3> cases[] = {
       {"1_1", {0, 0, 0}}, {"2_1", {-2000, 0, 0}}, {"1_2", {0, 2500, 0}}, {"5_20", {-8000, 47500, 0}}, {"OP1", {-16000, 0, 0}}};
-  for (auto& [v, p] : cases) EXPECT_EQ(cam->views().at(v).Position, p) << v;
+  for (auto& [v, p] : cases) EXPECT_EQ(cam->Views().at(v).Position, p) << v;
 }
 
 TEST_F(ViewGraphTest, RightAndLeftWalkTheRing) {

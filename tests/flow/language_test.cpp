@@ -1,7 +1,7 @@
 // The language code from the device language, decided once per run.
 #include <gtest/gtest.h>
 
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "support/game_test.h"
 
 namespace er {

@@ -27,7 +27,7 @@ TEST_F(SceneMovesTest, ContinuingWithoutAnAdOrOfflineStillLoadsTheStage) {
     GameTest::SetUp();  // a fresh process for this case
     prefs().set("isInitializeOnce", 1);
     prefs().set("isGoingOnGame", 1);
-    ads::AdNetwork::SetMode(ads::FillMode::None);
+    ads::AdNetwork::setMode(ads::FillMode::None);
     engine().setInternetReachable(!offline);
     LoadDataScene("TitleScene");
     WaitSeconds(1);
@@ -86,7 +86,7 @@ TEST_F(SceneMovesTest, TheLoadingBarFollowsTheLoadUntilTheSceneSwitches) {
 }
 
 TEST_F(SceneMovesTest, AfterTheStageChangeAdTheViewMovesPastTheGateWhichStaysClosedTwoSeconds) {
-  ads::AdNetwork::SetMode(ads::FillMode::None);
+  ads::AdNetwork::setMode(ads::FillMode::None);
   LoadDataScene("Stage1Scene");
   WaitSeconds(3);
   ControlTapObject::StartEvent();  // a sequence holds the gate
@@ -114,7 +114,7 @@ TEST_F(SceneMovesTest, AfterTheStageChangeAdTheViewMovesPastTheGateWhichStaysClo
 }
 
 TEST_F(SceneMovesTest, AStageChangeButtonAsksWithTheViewOfItsSceneData) {
-  ads::AdNetwork::SetMode(ads::FillMode::None);
+  ads::AdNetwork::setMode(ads::FillMode::None);
   LoadSceneText(R"({"objects": [
     {"name": "Cam", "components": [{"type": "CameraManager"}]},
     {"name": "StageChange", "components": [{"type": "InterstitialForStageChange"}, {"type": "ShowInterstitialAdsForStage"}]},

@@ -112,7 +112,7 @@ TEST_F(HintEntriesTest, TheAnswerAfterItsAdShowsItsPictureAndTextAndIsRecorded) 
 }
 
 TEST_F(HintEntriesTest, BackAfterANewEntryUnlocksTheNextWithoutClosing) {
-  ads::AdNetwork::SetMode(ads::FillMode::None);
+  ads::AdNetwork::setMode(ads::FillMode::None);
   startStage();
   open();
   EXPECT_FALSE(Find("AnswerButton")->button->interactable);
@@ -127,7 +127,7 @@ TEST_F(HintEntriesTest, BackAfterANewEntryUnlocksTheNextWithoutClosing) {
 }
 
 TEST_F(HintEntriesTest, CloseHidesTheEntryTheNoticeAndBackAndFreesTheStage) {
-  ads::AdNetwork::SetMode(ads::FillMode::None);
+  ads::AdNetwork::setMode(ads::FillMode::None);
   startStage();
   open();
   Tap("Hint1Button");
@@ -181,7 +181,7 @@ TEST_F(HintEntriesTest, AMissingTableKeyStopsTheTextsThereAndLeavesTheLabelUnbou
   EXPECT_EQ(content->texts.count("A4_1_TEXT"), 1u);
   EXPECT_EQ(content->texts.count("H6_1_TEXT"), 0u);
   EXPECT_EQ(content->texts.count("H85_1_TEXT"), 0u) << "nothing after the missing key is filled";
-  EXPECT_FALSE(content->textsBound());
+  EXPECT_FALSE(content->TextsBound());
   open();
   Tap("Hint1Button");
   EXPECT_TRUE(shown("HintPicture_H2_1"));

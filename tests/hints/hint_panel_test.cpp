@@ -157,8 +157,8 @@ TEST_F(HintPanelTest, AfterTheLastStepThePanelKeepsItsLastDecision) {
 }
 
 TEST_F(HintPanelTest, TheButtonRefusesWhileAnyGateFlagIsSet) {
-  bool* flags[] = {&ControlTapObject::isOpenDetailImage, &ControlTapObject::isShowingMessage,
-                   &ControlTapObject::onGoingEvent, &ControlTapObject::isOpenUI};
+  bool* flags[] = {&ControlTapObject::isOpenDetailImage.get(), &ControlTapObject::isShowingMessage.get(),
+                   &ControlTapObject::onGoingEvent.get(), &ControlTapObject::isOpenUI.get()};
   for (bool* f : flags) {
     *f = true;
     Tap("UI/HintButton");

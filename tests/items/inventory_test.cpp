@@ -67,7 +67,7 @@ TEST_F(InventoryTest, PickUpSavesHasThenGetAndShowsThePictureRising) {
   EXPECT_GT(Find("Details/A1")->localPosition.y, -25);
   WaitSeconds(0.25);
   EXPECT_EQ(Find("Details/A1")->localPosition, (Vec3{0, 0, 0}));
-  EXPECT_EQ(TapItemImage::DetailItemImageOpenNow.size(), 2u);
+  EXPECT_EQ(TapItemImage::DetailItemImageOpenNow->size(), 2u);
   EXPECT_EQ(TraceTexts("se"), (std::vector<std::string>{"ItemGetSound silent"}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(InventoryTest, OpeningTheDetailViewHidesEarlierPicturesAndSetsTheGate) {
   Tap("Strip/NA_A");
   Tap("Strip/Sel_A");
   EXPECT_TRUE(ControlTapObject::isOpenDetailImage);
-  EXPECT_TRUE(TapItemImage::DetailItemImageOpenNow.empty());
+  EXPECT_TRUE(TapItemImage::DetailItemImageOpenNow->empty());
   EXPECT_TRUE(on("UI/Zoom") && on("UI/Cover") && on("UI/Message") && on("Details/A1") && on("UI/Close"));
   EXPECT_FALSE(on("UI/Join") || on("UI/ZoomBack") || on("UI/Other") || on("UI/Change"));  // change buttons left alone
   Find("Details/A2")->SetActive(true);  // the zoomed picture of A was shown

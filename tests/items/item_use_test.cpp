@@ -4,19 +4,28 @@
 #include "core/control_tap_object.h"
 #include "items/inventory.h"
 #include "items/tap_faucet.h"
+#include "items/item_use_table.h"
 #include "items/tap_item_use.h"
+#include "platform/registry.h"
+#include "platform/scene_loader.h"
 #include "text/text_writer.h"
 #include "support/game_test.h"
+#include "support/use_pictures.h"
 
 namespace er {
 namespace {
+
+// Every picture of the flag's sequence is given, as the scene must; the sponge and the cover are named here.
+testing::UsePictures pictures(const std::string& flg) {
+  return testing::PicturesFor(flg, "Pics", {"Stage1_5_4_Image_Sponge", "InitializePanel"});
+}
 
 std::string target(const std::string& name, const std::string& flg, const std::string& extra = "") {
   return R"({"name": ")" + name + R"(", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
      "ItemImage": "Strip/Selected", "ItemName": "Jougi", "Flg": ")" + flg + R"(", "PlaySoundName": "CorrectSound",
      "ShowObjects": ["Pics/Shown"], "HideObjects": [")" + name + R"("], "TapFaucetObject": "Faucet",
      "PrepareKey_Selected": "Strip/PrepareKeySelected", "InitializePanel": "Pics/Cover",
-     "Stage1_5_4_Image_Sponge": "Pics/Sponge")" + extra + "}]}";
+     "Stage1_5_4_Image_Sponge": "Pics/Sponge")" + pictures(flg).fields + extra + "}]}";
 }
 
 std::string scene(const std::string& flg, const std::string& extra = "") {
@@ -30,7 +39,8 @@ std::string scene(const std::string& flg, const std::string& extra = "") {
     {"name": "Faucet", "components": [{"type": "TapFaucet", "EnableCameraPositionName": "5_5"}]},
     {"name": "Strip", "children": [{"name": "Selected"}, {"name": "PrepareKeySelected", "active": false}]},
     {"name": "Pics", "children": [{"name": "Shown", "active": false}, {"name": "Menu", "image": ""},
-       {"name": "Sponge", "active": false, "image": ""}, {"name": "Cover", "active": false, "image": ""}]},
+       {"name": "Sponge", "active": false, "image": ""}, {"name": "Cover", "active": false, "image": ""})" +
+         pictures(flg).objects + R"(]},
     )" + target("Target", flg, extra) + "]}";
 }
 
@@ -177,6 +187,53 @@ TEST_F(ItemUseTest, TheExitDoorSavesTheClearAndLoadsTheEnding) {
   EXPECT_NEAR(TimeOf("load", "EndingScene"), t0 + 6.8, 1e-9);
 }
 
+TEST_F(ItemUseTest, ASceneLeavingOutAPictureOfTheSequenceDoesNotLoad) {
+  const struct {
+    const char* flg;
+    const char* left;  // the picture the scene does not give
+  } cases[] = {
+      {"useGaban", "Stage1_5_18_Image_Light"},
+      {"useNomiHammer", "Stage1_7_10_Image_Hammer2"},  // faded and swayed, never shown plainly
+      {"useExitKey", "InitializePanel"},
+  };
+  for (auto& c : cases) {
+    std::string text = scene(c.flg);
+    const std::string field = std::string(", \"") + c.left + "\": \"";
+    const auto at = text.find(field);
+    ASSERT_NE(at, std::string::npos) << c.flg;
+    text.erase(at, text.find('"', at + field.size()) + 1 - at);
+    std::vector<std::string> errors;
+    EXPECT_EQ(er::LoadSceneText(text, "Stage1Scene.json", errors), nullptr) << c.flg;
+    ASSERT_EQ(errors.size(), 1u) << c.flg;
+    EXPECT_NE(errors[0].find("'Target'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.flg), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.left), std::string::npos) << errors[0];
+  }
+}
+
+TEST_F(ItemUseTest, EverySequenceOfTheTableIsStartableByName) {
+  const TypeInfo* t = Registry::get().find("TapItemUse");
+  ASSERT_NE(t, nullptr);
+  int sequences = 0;
+  for (const ItemUseRow& r : ItemUses()) {
+    if (r.sequence.empty()) continue;
+    ++sequences;
+    EXPECT_TRUE(t->routines.count(std::string(r.sequence))) << r.sequence;
+    for (const std::string& f : ObjectFields(r.steps)) EXPECT_NE(t->field(f), nullptr) << r.flag << " " << f;
+  }
+  EXPECT_EQ(sequences, 12);
+}
+
+TEST_F(ItemUseTest, ASequenceStartedByNamePlaysItsRow) {
+  load("useGaban");
+  Find("Target")->GetComponent<TapItemUse>()->StartRoutine("UseGaban");
+  EXPECT_TRUE(ControlTapObject::onGoingEvent);
+  WaitSeconds(3);
+  EXPECT_TRUE(Find("Pics/Stage1_5_18_Image_Light")->activeSelf());
+  EXPECT_EQ(TraceTexts("se"), (std::vector<std::string>{"CorrectSound", "BoxOpen2Sound silent"}));
+  EXPECT_FALSE(ControlTapObject::onGoingEvent);
+}
+
 }  // namespace
 }  // namespace er
 
@@ -184,14 +241,15 @@ namespace er {
 namespace {
 
 // A stage with the start-up: the ruler's slot, its use target and what the use changes, as lists of the start-up.
-const char* kRestartStage = R"({"objects": [
+const std::string kRestartStage = R"({"objects": [
   {"name": "M", "components": [{"type": "Action"}, {"type": "Item"}, {"type": "CameraManager"},
     {"type": "InitializeStatus", "Jougi": "Strip/NA_Jougi", "SO_useJougi": ["View/RulerSet"], "HO_useJougi": ["Target"],
      "SO_getJougi": [], "ENObjects": [], "JPObjects": [], "CTObjects": [], "KRObjects": []}]},
   {"name": "Strip", "children": [{"name": "NA_Jougi", "active": false}, {"name": "Sel_Jougi", "active": false}]},
-  {"name": "View", "children": [{"name": "RulerSet", "active": false}]},
+  {"name": "View", "children": [{"name": "RulerSet", "active": false})" + testing::PicturesFor("useJougi", "View").objects + R"(]},
   {"name": "Target", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1", "ItemImage": "Strip/Sel_Jougi",
-    "ItemName": "Jougi", "Flg": "useJougi", "ShowObjects": ["View/RulerSet"], "HideObjects": ["Target"]}]}]})";
+    "ItemName": "Jougi", "Flg": "useJougi", "ShowObjects": ["View/RulerSet"], "HideObjects": ["Target"])" +
+                                 testing::PicturesFor("useJougi", "View").fields + "}]}]}";
 
 using ItemRestartTest = testing::GameTest;
 

@@ -21,10 +21,10 @@ class ShowItemNameTest : public testing::GameTest {
     GameTest::SetUp();
     folder = fs::temp_directory_path() / ("er-itemtable-" + std::to_string(::getpid()));
     for (const char* lang : TextTable::kLanguages) fs::create_directories(folder / lang);
-    TextTable::SetFolder(folder.string());
+    TextTable::setFolder(folder.string());
   }
   void TearDown() override {
-    TextTable::SetFolder("");
+    TextTable::setFolder("");
     GameTest::TearDown();
     fs::remove_all(folder);
   }

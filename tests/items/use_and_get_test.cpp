@@ -5,6 +5,9 @@
 #include "items/inventory.h"
 #include "items/tap_faucet.h"
 #include "items/tap_item_use.h"
+#include "game/register_game.h"
+#include "items/item_use_table.h"
+#include "platform/registry.h"
 #include "support/game_test.h"
 
 namespace er {
@@ -99,6 +102,39 @@ TEST_F(UseAndGetTest, WithTheHoseWaterRunsOnceAndIsRemembered) {
   Tap("Faucet");
   EXPECT_TRUE(TraceTexts("save").empty());
   EXPECT_FALSE(ControlTapObject::onGoingEvent);
+}
+
+}  // namespace
+}  // namespace er
+
+namespace er {
+namespace {
+
+TEST(UseAndGetTable, EveryPictureTheStepsNameIsAFieldTheSequencePlaysOn) {
+  RegisterGame();
+  SceneObject picture("Picture");
+  TapItemUseAndGet trade;
+  for (SceneObject** f : {&trade.Stage1_1_8_Image_Houki, &trade.Stage1_1_8_Image_NoJougi, &trade.Stage1_1_8_Image_Jougi1,
+                          &trade.Stage1_1_8_Image_Jougi2, &trade.Stage1_1_8_Image_Jougi3,
+                          &trade.Stage1_5_13_Image_PencilSet})
+    *f = &picture;
+  TapFaucet faucet;
+  faucet.Stage1_5_4_Image_HoseSet = faucet.Stage1_5_4_Image_HoseSetWater = &picture;
+  const struct {
+    const char* type;
+    const StepOwner& owner;
+    std::span<const SequenceStep> steps;
+  } sequences[] = {{"TapItemUseAndGet", trade, FindUseAndGet("useHouki")->steps},
+                   {"TapItemUseAndGet", trade, FindUseAndGet("usePencil")->steps},
+                   {"TapFaucet", faucet, FaucetRun()}};
+  for (auto& s : sequences) {
+    const TypeInfo* t = Registry::get().find(s.type);
+    ASSERT_NE(t, nullptr) << s.type;
+    for (const std::string& f : ObjectFields(s.steps)) {
+      EXPECT_NE(t->field(f), nullptr) << s.type << " has no field " << f;
+      EXPECT_EQ(s.owner.StepObject(f), &picture) << s.type << " does not play on its field " << f;
+    }
+  }
 }
 
 }  // namespace

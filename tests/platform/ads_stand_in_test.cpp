@@ -36,7 +36,7 @@ TEST_F(AdsStandInTest, ALoadAnswersAfterItsTimeOnTheMainLoop) {
   engine().step();
   EXPECT_TRUE(answered);
 
-  AdNetwork::SetMode(FillMode::None);
+  AdNetwork::setMode(FillMode::None);
   std::optional<AdError> error;
   InterstitialAd::Load("unit-i", AdRequest{}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
     EXPECT_FALSE(ad);
@@ -48,7 +48,7 @@ TEST_F(AdsStandInTest, ALoadAnswersAfterItsTimeOnTheMainLoop) {
 }
 
 TEST_F(AdsStandInTest, AnAdShowsOnceAndTheCloseButtonBeforeTheEndForfeitsTheReward) {
-  AdNetwork::SetAutoViewer(false);
+  AdNetwork::setAutoViewer(false);
   auto ad = loadRewarded();
   ASSERT_TRUE(ad && ad->CanShowAd());
   int opened = 0, closed = 0, failed = 0, rewards = 0;
@@ -65,14 +65,14 @@ TEST_F(AdsStandInTest, AnAdShowsOnceAndTheCloseButtonBeforeTheEndForfeitsTheRewa
   Step();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(rewards, 0);
-  EXPECT_FALSE(AdNetwork::ShowingFullScreen());
+  EXPECT_FALSE(AdNetwork::showingFullScreen());
   ad->Show([&](const Reward&) { ++rewards; });
   Step();
   EXPECT_EQ(failed, 1) << "a shown ad cannot be shown again";
 }
 
 TEST_F(AdsStandInTest, WatchedToTheEndTheRewardComesAndADestroyedAdIsSilent) {
-  AdNetwork::SetAutoViewer(false);
+  AdNetwork::setAutoViewer(false);
   auto ad = loadRewarded();
   int rewards = 0, closed = 0;
   ad->OnAdFullScreenContentClosed = [&] { ++closed; };
@@ -87,7 +87,7 @@ TEST_F(AdsStandInTest, WatchedToTheEndTheRewardComesAndADestroyedAdIsSilent) {
   Tap("AdCloseButton");
   Step();
   EXPECT_EQ(closed, 0);
-  EXPECT_FALSE(AdNetwork::ShowingFullScreen());
+  EXPECT_FALSE(AdNetwork::showingFullScreen());
 }
 
 // The banner view's strip is on screen from the view's creation, so the first frame already has it; the ad

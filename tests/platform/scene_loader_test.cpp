@@ -89,3 +89,22 @@ TEST_F(SceneLoaderTest, GameScenesLoadWithoutErrors) {
 
 }  // namespace
 }  // namespace er
+
+namespace er {
+namespace {
+
+struct Derived : Component {};
+
+TEST(TypeRegistry, ABaseThatIsNotRegisteredIsAnErrorNamingBoth) {
+  try {
+    TypeBuilder<Derived>("TestDerivedOfNothing").base("TestNoSuchBase");
+    FAIL() << "an unregistered base must not be skipped";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("TestDerivedOfNothing"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("TestNoSuchBase"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Registry::get().find("TestDerivedOfNothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace er

@@ -33,12 +33,12 @@ class TextTableTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    TextTable::SetFolder(kFixtures);
+    TextTable::setFolder(kFixtures);
     LoadSceneText(R"({"objects": [{"name": "Owner", "components": [{"type": "AudioSource"}]}]})");
   }
   Component& owner() { return *Find("Owner")->components().front(); }
   static TextTable read(const std::string& table, const std::string& lang) {
-    return TextTable::ReadFile(TextTable::PathOf(table, lang), table, lang);
+    return TextTable::readFile(TextTable::pathOf(table, lang), table, lang);
   }
 };
 
@@ -169,7 +169,7 @@ TEST_F(TextTableTest, AFetchArrivesOnTheMainLoopAfterTheConfiguredFrames) {
   } cases[] = {{1, 1}, {5, 5}, {0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);
-    TextTable::SetDeliveryFrames(c.setting);
+    TextTable::setDeliveryFrames(c.setting);
     const auto requested = engine().frameCount();
     std::uint64_t arrived = 0;
     std::string greeting;
@@ -214,7 +214,7 @@ TEST_F(TextTableTest, AMissingTableArrivesEmptyAndIsLoggedWithItsPath) {
 }
 
 TEST_F(TextTableTest, WithoutALanguageControllerTheTablesAreEnglish) {
-  EXPECT_EQ(TextTable::SelectedLanguage(), "en");
+  EXPECT_EQ(TextTable::selectedLanguage(), "en");
   std::string lang;
   TextTable::Fetch(owner(), "Sample", [&](const TextTable& t) { lang = t.language(); });
   Step();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/register_game.h"
+#include "game/register_game.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/process_state.h"

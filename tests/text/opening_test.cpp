@@ -120,7 +120,7 @@ TEST_F(OpeningTest, ATapDuringTheFifthTextCompletesItAfterTheAppearSound) {
 }
 
 TEST_F(OpeningTest, ALateTableDelaysTheFirstTextInsteadOfShowingNothing) {
-  TextTable::SetDeliveryFrames(180);
+  TextTable::setDeliveryFrames(180);
   start();
   WaitSeconds(2.9);
   EXPECT_FALSE(shown("MessageBoard"));

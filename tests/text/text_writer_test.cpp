@@ -132,7 +132,7 @@ TEST_F(TextWriterTest, AMissingRemarkShowsAnEmptyBoardThatCanBeDismissed) {
 }
 
 TEST_F(TextWriterTest, ARemarkAskedForBeforeTheTableArrivesWaitsForIt) {
-  TextTable::SetDeliveryFrames(30);
+  TextTable::setDeliveryFrames(30);
   LoadSceneText(StageScene());
   Step();
   writer = TextWriter::instance;
@@ -140,10 +140,10 @@ TEST_F(TextWriterTest, ARemarkAskedForBeforeTheTableArrivesWaitsForIt) {
   writer->StartRoutine("ShowStageMessage_Fruits");
   EXPECT_TRUE(ControlTapObject::onGoingEvent);
   Step(29);
-  EXPECT_FALSE(writer->textsArrived());
+  EXPECT_FALSE(writer->TextsArrived());
   EXPECT_FALSE(boardShown());
   Step();
-  EXPECT_TRUE(writer->textsArrived());
+  EXPECT_TRUE(writer->TextsArrived());
   EXPECT_TRUE(boardShown());
   DismissNextText(board);
   EXPECT_EQ(TraceTexts("text"), std::vector<std::string>{"MessageBoard Me: \"Fruit\""});

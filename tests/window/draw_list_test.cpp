@@ -12,7 +12,7 @@ namespace {
 
 class DrawListTest : public testing::GameTest {
  protected:
-  DrawList Build() { return DrawList::Build({engine().sceneRoot(), engine().keepRoot()}); }
+  DrawList Build() { return DrawList::build({engine().sceneRoot(), engine().keepRoot()}); }
   std::vector<std::string> Names(const DrawList& l) {
     std::vector<std::string> out;
     for (auto& i : l.items()) out.push_back(i.obj->name());

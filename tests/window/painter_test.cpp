@@ -34,7 +34,7 @@ class PainterTest : public testing::GameTest {
   void Draw(const PointerLooks& looks = {}) {
     cache_->beginDrawing();
     Painter p(renderer_, *cache_, nullptr);
-    p.draw(DrawList::Build({engine().sceneRoot()}), layout_, looks);
+    p.draw(DrawList::build({engine().sceneRoot()}), layout_, looks);
   }
   // The window's log lines that name the file.
   std::vector<std::string> LogsNaming(const std::string& file) const {
@@ -112,7 +112,7 @@ TEST_F(PainterTest, APartOfItsParentFadesAndDimsWithIt) {
     const Rgb px = At(c.at);
     EXPECT_NEAR(px[0], c.grey, 2) << c.what;
   }
-  const DrawList list = DrawList::Build({engine().sceneRoot()});
+  const DrawList list = DrawList::build({engine().sceneRoot()});
   EXPECT_EQ(list.topmostAt({300, 300}), nullptr) << "an unseen part does not stop the pointer";
   EXPECT_EQ(list.topmostAt({-300, 300})->obj, Find("Half/Part/Inner"));
 }

@@ -1,6 +1,7 @@
 """Parts the scene generators share: the view names, the sound clips of the effect player, and plain-JSON helpers
 for labels, buttons, the loading bar and the objects every scene keeps for the whole run."""
 import os
+import sys
 
 VIEW_COUNTS = [13, 14, 9, 19, 20, 16, 19, 7]
 
@@ -101,3 +102,16 @@ def kept_objects(data_dir):
         {"name": "ShotScreen", "components": [{"type": "ShotScreen"}]},
         game_notice(),
     ]
+
+
+def write_or_check(path, text, check, generator):
+    """Writes a generated file, or with `check` tells whether the file on disk is what the generator makes."""
+    if check:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return True
+        print(f"{path} is not what {generator} makes; run it again", file=sys.stderr)
+        return False
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return True

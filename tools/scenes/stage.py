@@ -2,17 +2,18 @@
 """Writes the stage scene, data/scenes/Stage1Scene.json, from the stage design (data/design/puzzles.json) and the
 art present under data/art.
 
-usage: tools/scenes/stage.py [--check] [OUT]   (run from anywhere; --check compares instead of writing)
+usage: tools/scenes/stage.py [--check] [--checker PROGRAM] [OUT]
+  (run from anywhere; --check compares instead of writing; PROGRAM is eightrooms-check, by default build/'s,
+  which lists the component types the game registers: a scene may name only these)
 
 The scene holds the 118 views on the view panel with their pictures, hot spots, lock inputs, pick-ups and use
 targets; the locks' judges; the common UI with the inventory strip and the item detail view; the stage start-up's
-show and hide lists; and the objects kept for the whole run (language, sound effects, music). Pictures not drawn
-yet are labelled placeholders. Components of a game folder that has not landed yet are left out, so the scene
-always loads; their objects are there already.
+show and hide lists; and the objects kept for the whole run (language, sound effects, music, banner, screenshot
+key). Pictures not drawn yet are labelled placeholders.
 """
 import json
 import os
-import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -20,7 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 from scene_kit import Art, Lists, Node, check_unique  # noqa: E402
-from scene_parts import clip_fields, game_notice  # noqa: E402
+from scene_parts import clip_fields, game_notice, write_or_check  # noqa: E402
 from stage_items import Items  # noqa: E402
 from stage_locks import Locks  # noqa: E402
 from stage_panels import Panels  # noqa: E402
@@ -36,31 +37,20 @@ STARTUP_FLAGS = ["getHouki", "useHouki", "getJougi", "useJougi", "getPencil", "r
 
 
 
-def landed(folder):
-    """Whether a game folder is in the source tree (its components can then be named in the scene)."""
-    return os.path.exists(os.path.join(ROOT, "src", folder, f"register_{os.path.basename(folder)}.cpp"))
+def registered_types(checker):
+    """The component type names the game registers, as its checker lists them."""
+    if not os.path.exists(checker):
+        raise SystemExit(f"{checker} is not there: build the game first (make build) or pass --checker PROGRAM")
+    listed = subprocess.run([checker, "--list-types"], capture_output=True, text=True, check=True).stdout
+    return set(listed.split())
 
 
-REGISTERED = re.compile(r'(?:TypeBuilder<\w+>|TapTargetType<\w+>)\s*(?:\w+\s*)?\(\s*"(\w+)"')
-
-
-def registered_types():
-    """Component type names registered in the game's source (a scene may only name these)."""
-    names = set()
-    for d, _, files in os.walk(os.path.join(ROOT, "src")):
-        for f in files:
-            if f.endswith(".cpp"):
-                with open(os.path.join(d, f), encoding="utf-8") as src:
-                    names.update(REGISTERED.findall(src.read()))
-    return names
-
-
-def available(folder):
-    """A check for component types: registered by name in the source, or belonging to a folder that has landed
-    (whose types may be registered from a table)."""
-    names = registered_types()
-    whole = landed(folder)
-    return lambda type_name: whole or type_name in names
+def check_types(roots, registered):
+    """Every component the scene names is a type the game registers."""
+    unknown = sorted({f"{n.path}: {c['type']}" for r in roots for n in r.walk() for c in n.components
+                      if c["type"] not in registered})
+    if unknown:
+        raise ValueError("component types the game does not register:\n" + "\n".join(unknown))
 
 
 def kept_objects(data_dir):
@@ -76,12 +66,11 @@ def kept_objects(data_dir):
     bg.comp("AudioSource", loop=True)
     bg.comp("PlayBGM", audioSource1=bg, **music)
     kept = [lc, se, bg]
-    # The banner and the screenshot key live for the whole run too, once their folders are in the game.
-    for name, folder in (("ShowBannerAds", "ads"), ("ShotScreen", "menus")):
-        if landed(folder):
-            n = Node(name)
-            n.comp(name)
-            kept.append(n)
+    # The banner and the screenshot key live for the whole run too.
+    for name in ("ShowBannerAds", "ShotScreen"):
+        n = Node(name)
+        n.comp(name)
+        kept.append(n)
     kept.append(node_from_json(game_notice()))
     return kept
 
@@ -95,7 +84,7 @@ def node_from_json(o):
     return n
 
 
-def build(data_dir):
+def build(data_dir, registered=None):
     with open(os.path.join(data_dir, "design", "puzzles.json"), encoding="utf-8") as f:
         design = json.load(f)
     art = Art(data_dir)
@@ -106,10 +95,9 @@ def build(data_dir):
     ui.build()
     ui.finish()
     items = Items(views, ui, flags, art).build()
-    locks = Locks(design, views, items, lock_lists, art, with_components=landed("locks")).build()
-    text = Text(design, views, ui, flags, art, available("text")).build(lettering_path(HERE))
-    folders = [available(f) for f in ("menus", "hints", "ads", "flow")]
-    panels = Panels(design, ui, text, art, lambda t: any(f(t) for f in folders)).build()
+    locks = Locks(design, views, items, lock_lists, art).build()
+    text = Text(design, views, ui, flags, art).build(lettering_path(HERE))
+    panels = Panels(design, ui, text, art).build()
     ui.finish()
     add_hot_spots(design, views, flags, lock_lists)
     locks.finish()
@@ -148,6 +136,8 @@ def build(data_dir):
     roots = kept_objects(data_dir) + [managers, *panels.slots, locks.root, panel, ui.node, panels.root]
     check_unique(roots)
     check_keys(roots)
+    if registered is not None:  # tools that only read the model (the walkthrough) leave the types unchecked
+        check_types(roots, registered)
     scene = {"scene": "Stage1Scene", "objects": [r.to_json() for r in roots]}
     return scene, {"views": views, "ui": ui, "items": items, "locks": locks, "text": text, "panels": panels, "art": art,
                    "design": design}
@@ -187,19 +177,15 @@ def render(scene):
 def main(argv):
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
+    checker = os.path.join(ROOT, "build", "eightrooms-check")
+    if "--checker" in args:
+        at = args.index("--checker")
+        checker = args[at + 1]
+        del args[at:at + 2]
     out = args[0] if args else os.path.join(ROOT, "data", "scenes", "Stage1Scene.json")
     data_dir = os.path.dirname(os.path.dirname(os.path.abspath(out)))
-    scene, _ = build(data_dir)
-    text = render(scene)
-    if check:
-        with open(out, encoding="utf-8") as f:
-            if f.read() != text:
-                print(f"{out} is not what tools/scenes/stage.py makes; run it again", file=sys.stderr)
-                return 1
-        return 0
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    scene, _ = build(data_dir, registered_types(checker))
+    return 0 if write_or_check(out, render(scene), check, "tools/scenes/stage.py") else 1
 
 
 if __name__ == "__main__":

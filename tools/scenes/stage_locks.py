@@ -60,16 +60,14 @@ def plural(lock):
 
 
 class Locks:
-    def __init__(self, design, views, items, lock_lists, art, with_components):
+    def __init__(self, design, views, items, lock_lists, art):
         self.design, self.views, self.items, self.lists, self.art = design, views, items, lock_lists, art
-        self.on = with_components
         self.root = Node("Locks")
         self.inputs = {}       # lock -> [input nodes]
         self.extra = {}        # lock -> {role: node} (buttons, reset, marks)
 
     def comp(self, node, type_name, **fields):
-        if self.on:
-            node.comp(type_name, **fields)
+        node.comp(type_name, **fields)
 
     # -- looks --
 
@@ -227,7 +225,7 @@ class Locks:
     def finish(self):
         """Puts the gathered show/hide lists into each judge."""
         for j in self.root.children:
-            c = j.find_comp(j.lock["judge_class"]) if self.on else None
+            c = j.find_comp(j.lock["judge_class"])
             if c is not None:
                 c["ShowObjects"] = self.lists.show.get(j.lock["name"], [])
                 c["HideObjects"] = self.lists.hide.get(j.lock["name"], [])

@@ -18,16 +18,13 @@ MENU_SIZE = [900, 1560]
 
 
 class Panels:
-    def __init__(self, design, ui, text, art, on):
-        self.d, self.ui, self.text, self.art, self.on = design, ui, text, art, on
+    def __init__(self, design, ui, text, art):
+        self.d, self.ui, self.text, self.art = design, ui, text, art
         self.root = Node("Panels")      # drawn over the stage UI
         self.slots = []                 # objects of their own: hint content, advertisement slots
 
     def comp(self, node, type_name, **fields):
-        if self.on(type_name):
-            node.comp(type_name, **fields)
-            return True
-        return False
+        node.comp(type_name, **fields)
 
     def picture(self, name, rel, pos, size, text, active=True, parent=None, button=None):
         pic = self.art.file(rel)
@@ -124,10 +121,10 @@ class Panels:
         self.title_button = self.picture("TitleButton", "ui/button_back.svg", [0, -640], [140, 140], "title", parent=m,
                                          button={"onClick": [{"call": "MoveScene.MoveToTitleSceneWithAds"}]})
         self.menu_close = self.picture("MenuCloseButton", "ui/button_close.svg", [380, 710], [120, 120], "×", parent=m)
-        if self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu):
-            self.menu_close.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick"}]}
-            areas.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick", "object": self.menu_close.path},
-                                                 {"call": "ShowTapAreas.Show", "object": self.tap_areas.path}]}
+        self.comp(self.menu_close, "CloseMenuPanel", MenuPanel=self.menu)
+        self.menu_close.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick"}]}
+        areas.props["button"] = {"onClick": [{"call": "CloseMenuPanel.OnClick", "object": self.menu_close.path},
+                                             {"call": "ShowTapAreas.Show", "object": self.tap_areas.path}]}
         ui.menu.props["button"] = True
         self.comp(ui.menu, "ShowMenuPanel", MenuPanel=self.menu, BGM_On=self.bgm_on, BGM_Off=self.bgm_off, SE_On=self.se_on,
                   SE_Off=self.se_off)
@@ -155,8 +152,8 @@ class Panels:
                     fields["ValueBar"] = bar
                 if setting == "Fullscreen":
                     fields["Row"] = row
-                if self.comp(b, "SettingControl", **fields):
-                    b.props["button"] = {"onClick": [{"call": "SettingControl.OnClick"}]}
+                self.comp(b, "SettingControl", **fields)
+                b.props["button"] = {"onClick": [{"call": "SettingControl.OnClick"}]}
 
     def button_look(self, rel):
         pic = self.art.file(rel)
@@ -170,13 +167,13 @@ class Panels:
                                 image={"file": "", "color": [1, 0.99, 0.95, 1]}))
         canvas.props["canvas"] = True
         close = self.picture("MemoCloseButton", "ui/button_close.svg", [430, 580], [120, 120], "×", parent=frame)
-        if self.comp(close, "CloseMemoPanel", Memo=self.memo, MemoCanvas=canvas):
-            close.props["button"] = {"onClick": [{"call": "CloseMemoPanel.OnClick"}]}
+        self.comp(close, "CloseMemoPanel", Memo=self.memo, MemoCanvas=canvas)
+        close.props["button"] = {"onClick": [{"call": "CloseMemoPanel.OnClick"}]}
         # Wipes the page; otherwise the drawing stays while the memo is closed.
         clear = self.picture("MemoClearButton", "ui/button_text_small.svg", [-330, 580], [260, 110], "clear", parent=frame)
         self.table_words(clear, "MemoClearButton_Words", "MenuTable", "MemoClear", "Clear", [0, 4], [220, 80], 40)
-        if self.comp(clear, "ClearMemoCanvas", MemoCanvas=canvas):
-            clear.props["button"] = {"onClick": [{"call": "ClearMemoCanvas.OnClick"}]}
+        self.comp(clear, "ClearMemoCanvas", MemoCanvas=canvas)
+        clear.props["button"] = {"onClick": [{"call": "ClearMemoCanvas.OnClick"}]}
         self.memo_close, self.memo_canvas = close, canvas
         self.comp(self.ui.memo, "ShowMemoPanel", MemoCanvas=canvas, Memo=self.memo)
 
@@ -198,12 +195,12 @@ class Panels:
         close = self.picture("CloseReportButton", "ui/button_back.svg", [0, -330], [140, 140], "close", False, parent=r)
         cancel = self.picture("ReportCancelButton", "ui/button_close.svg", [380, 480], [120, 120], "×", parent=r)
         self.report_cancel = cancel
-        if self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
-                     SendButton=send, CloseReportButton=close):
-            send.props["button"] = {"onClick": [{"call": "ReportBugs.OnClick"}]}
+        self.comp(send, "ReportBugs", ReportInput=inp, Confirmation=conf, ReportThanks=thanks, ReportError=error,
+                  SendButton=send, CloseReportButton=close)
+        send.props["button"] = {"onClick": [{"call": "ReportBugs.OnClick"}]}
         for b in (close, cancel):
-            if self.comp(b, "CloseReportPanelButton", ReportPanel=panel, ReportError=error, ReportThanks=thanks):
-                b.props["button"] = {"onClick": [{"call": "CloseReportPanelButton.OnClick"}]}
+            self.comp(b, "CloseReportPanelButton", ReportPanel=panel, ReportError=error, ReportThanks=thanks)
+            b.props["button"] = {"onClick": [{"call": "CloseReportPanelButton.OnClick"}]}
         self.comp(self.report_button, "ShowReportPanel", ReportPanel=panel, MenuPanel=self.menu, Confirmation=conf,
                   ReportInput=inp, SendButton=send)
         self.report = panel
@@ -264,13 +261,13 @@ class Panels:
                   HintGuidanceText=guidance, Hint1Button=buttons[0], Hint2Button=buttons[1], AnswerButton=buttons[2],
                   HintBackButton=back, HintError=error, **pictures)
         for n, b in enumerate(buttons, start=1):
-            if self.comp(b, "TapHintButton", ShowHintPanel=ui.hint, RewardAds=rewards, ShowHint=show_hint, HintButtonNum=n):
-                b.props["button"] = {"onClick": [{"call": "TapHintButton.OnClick"}]}
-        if self.comp(back, "HintBack", HintButton=ui.hint, HintText=text, HintBackButton=back, HintGuidanceText=guidance):
-            back.props["button"] = {"onClick": [{"call": "HintBack.PushHintBackButton"}]}
-        if self.comp(close, "CloseHintPanel", HintPanel=panel, HintText=text, HintGuidanceText=guidance, HintBackButton=back,
-                     HintError=error):
-            close.props["button"] = {"onClick": [{"call": "CloseHintPanel.OnClick"}]}
+            self.comp(b, "TapHintButton", ShowHintPanel=ui.hint, RewardAds=rewards, ShowHint=show_hint, HintButtonNum=n)
+            b.props["button"] = {"onClick": [{"call": "TapHintButton.OnClick"}]}
+        self.comp(back, "HintBack", HintButton=ui.hint, HintText=text, HintBackButton=back, HintGuidanceText=guidance)
+        back.props["button"] = {"onClick": [{"call": "HintBack.PushHintBackButton"}]}
+        self.comp(close, "CloseHintPanel", HintPanel=panel, HintText=text, HintGuidanceText=guidance, HintBackButton=back,
+                  HintError=error)
+        close.props["button"] = {"onClick": [{"call": "CloseHintPanel.OnClick"}]}
         self.hint_panel, self.hint_frame, self.hint_pictures = panel, h, pictures
         self.hint_back, self.hint_close, self.hint_error = back, close, error
 

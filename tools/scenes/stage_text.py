@@ -10,15 +10,13 @@ LANGS = [("en", "EN", "ENObjects"), ("ja", "JP", "JPObjects"), ("zh_TW", "CT", "
 
 
 class Text:
-    def __init__(self, design, views, ui, flags, art, with_components):
+    def __init__(self, design, views, ui, flags, art):
         self.d, self.views, self.ui, self.flags, self.art = design, views, ui, flags, art
-        self.on = with_components
         self.language_objects = {field: [] for _, _, field in LANGS}
         self.remarks = {}
 
     def comp(self, node, type_name, **fields):
-        if self.on(type_name):
-            node.comp(type_name, **fields)
+        node.comp(type_name, **fields)
 
     def build(self, lettering_file):
         with open(lettering_file, encoding="utf-8") as f:

@@ -173,10 +173,10 @@ const char* ToString(AdFormat f) {
   return "?";
 }
 
-void AdNetwork::SetMode(FillMode m) { g_mode = m; }
-FillMode AdNetwork::Mode() { return g_mode; }
+void AdNetwork::setMode(FillMode m) { g_mode = m; }
+FillMode AdNetwork::mode() { return g_mode; }
 
-std::optional<FillMode> AdNetwork::ParseMode(const std::string& w) {
+std::optional<FillMode> AdNetwork::parseMode(const std::string& w) {
   if (w == "ready") return FillMode::Ready;
   if (w == "none") return FillMode::None;
   if (w == "fail-load") return FillMode::FailLoad;
@@ -186,11 +186,11 @@ std::optional<FillMode> AdNetwork::ParseMode(const std::string& w) {
   return std::nullopt;
 }
 
-void AdNetwork::SetAutoViewer(bool on) { g_autoViewer = on; }
-bool AdNetwork::ShowingFullScreen() { return !g_showing.empty(); }
-int AdNetwork::FullScreenCount() { return int(g_showing.size()); }
+void AdNetwork::setAutoViewer(bool on) { g_autoViewer = on; }
+bool AdNetwork::showingFullScreen() { return !g_showing.empty(); }
+int AdNetwork::fullScreenCount() { return int(g_showing.size()); }
 
-void AdNetwork::NotifyAppState(AppState s) {
+void AdNetwork::notifyAppState(AppState s) {
   trace().emit("ad", std::string("app ") + (s == AppState::Foreground ? "foreground" : "background"));
   MainThread::postAfter(0, [s] {
     auto subs = g_subscribers;
@@ -199,7 +199,7 @@ void AdNetwork::NotifyAppState(AppState s) {
   });
 }
 
-void AdNetwork::Reset() {
+void AdNetwork::reset() {
   g_mode = FillMode::Ready;
   g_autoViewer = true;
   g_showing.clear();

@@ -31,20 +31,20 @@ class AdNetwork {
   static constexpr int kScreenWidth = 1080;
   static constexpr int kScreenHeight = 1920;
 
-  static void SetMode(FillMode m);
-  static FillMode Mode();
+  static void setMode(FillMode m);
+  static FillMode mode();
   // "ready", "none", "fail-load", "fail-open", "close-early", "late-reward".
-  static std::optional<FillMode> ParseMode(const std::string& word);
+  static std::optional<FillMode> parseMode(const std::string& word);
   // With the automatic viewer (headless runs) every full-screen ad is closed by the network's own viewer;
   // without it (a window) the player closes it with its close button.
-  static void SetAutoViewer(bool on);
+  static void setAutoViewer(bool on);
   // The frontend reports the app going to the background or coming back.
-  static void NotifyAppState(AppState s);
+  static void notifyAppState(AppState s);
   // A full-screen placeholder is on screen; how many are.
-  static bool ShowingFullScreen();
-  static int FullScreenCount();
+  static bool showingFullScreen();
+  static int fullScreenCount();
   // Back to program-start state (the scene objects it made are gone with the engine).
-  static void Reset();
+  static void reset();
 
   // Used by the SDK classes.
   static void load(std::shared_ptr<FullScreenAd> ad, std::function<void(std::optional<AdError>)> done);

@@ -86,8 +86,8 @@ void BannerView::LoadAd(const AdRequest&) {
     std::optional<AdError> err;
     if (unitId_.empty()) err = AdError{1, "Invalid request: no ad unit id."};
     else if (!Engine::get().internetReachable()) err = AdError{2, "Network error."};
-    else if (AdNetwork::Mode() == FillMode::None) err = AdError{3, "No fill."};
-    else if (AdNetwork::Mode() == FillMode::FailLoad) err = AdError{0, "Internal error."};
+    else if (AdNetwork::mode() == FillMode::None) err = AdError{3, "No fill."};
+    else if (AdNetwork::mode() == FillMode::FailLoad) err = AdError{0, "Internal error."};
     if (err) {
       // Nothing to show yet: the empty strip goes until a later load fills one.
       if (bannerId_ && !filled_) {

@@ -1,9 +1,9 @@
 // The one list of the game folders' registration entry points.
-#include "app/register_game.h"
+#include "game/register_game.h"
 
 #include "ads/register_ads.h"
 #include "core/register_core.h"
-#include "flow/language/register_language.h"
+#include "language/register_language.h"
 #include "flow/register_flow.h"
 #include "hints/register_hints.h"
 #include "items/register_items.h"

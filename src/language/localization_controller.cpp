@@ -1,5 +1,5 @@
 // Language code selection: Japanese, then Traditional Chinese, then Korean; everything else is English.
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // Registers the language controller.
-#include "flow/language/register_language.h"
+#include "language/register_language.h"
 
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 
 namespace er {
 void RegisterLanguageComponents() { LocalizationController::Register(); }
