@@ -53,7 +53,7 @@ std::size_t Count(er::SceneObject& root) {
 void BM_WindowListWork(benchmark::State& state) {
   auto root = Stage(int(state.range(0)));
   for (auto _ : state) {
-    const er::DrawList list = er::DrawList::Build({root.get()});
+    const er::DrawList list = er::DrawList::build({root.get()});
     benchmark::DoNotOptimize(list.signature());
   }
   state.counters["objects"] = double(Count(*root));

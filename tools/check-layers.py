@@ -26,7 +26,8 @@ RANKS = {
     "sim": 11,
     "app": 12,
 }
-# Beside src/: the benchmarks and fuzzers may use any layer except the window backend.
+# Beside src/: the benchmarks and fuzzers may use any layer; of them only the benchmarks use the window backend
+# (its draw list, picture worker and texture cache are measured there).
 OUTSIDE = {"bench": 11.5, "fuzz": 11.5}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -70,7 +71,7 @@ def upward_includes(root):
             if there is None or there == here:
                 continue
             up = RANKS[there] > rank or (RANKS[there] == rank and here != there and not {here, there} <= {"platform", "platform/ads"})
-            window_misuse = there == "platform/window" and here != "app"
+            window_misuse = there == "platform/window" and here not in ("app", "bench")
             if up or window_misuse:
                 line = f.read_text(encoding="utf-8")[: m.start()].count("\n") + 1
                 faults.append(f"{f.relative_to(root)}:{line}: {here} includes \"{m.group(1)}\" of {there}, which is not below it")

@@ -73,7 +73,7 @@ WindowScript::Outcome WindowScript::walkViews(long dwell, std::string& msg) {
   std::set<std::string> seen{path.back()};
   while (!path.empty() && !app_.quitRequested()) {
     const auto& next = cam->Neighbours(path.back());
-    auto it = std::find_if(next.begin(), next.end(), [&](const std::string& v) { return !seen.count(v) && cam->views().count(v); });
+    auto it = std::find_if(next.begin(), next.end(), [&](const std::string& v) { return !seen.count(v) && cam->Views().count(v); });
     if (it != next.end()) {
       const std::string view = *it;
       seen.insert(view);

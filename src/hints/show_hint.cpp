@@ -3,7 +3,7 @@
 
 #include "core/bool_save_data.h"
 #include "core/ui_calls.h"
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "hints/hint_buttons.h"
 #include "hints/hint_steps.h"
 #include "hints/show_hint_panel.h"

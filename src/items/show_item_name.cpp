@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/text_table.h"
 

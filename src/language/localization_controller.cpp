@@ -53,7 +53,6 @@ void LocalizationController::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void LocalizationController::Register() {
   TypeBuilder<LocalizationController>("LocalizationController").order(-200).done();
-  OnProcessReset([] { generation = 0; });
 }
 
 void ShowLanguageObjects(const std::vector<SceneObject*>& en, const std::vector<SceneObject*>& jp,

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/component.h"
+#include "platform/process_state.h"
 #include "platform/routine.h"
 
 namespace er {
@@ -27,7 +28,7 @@ class LocalizationController : public Component {
   // The player's choice in the menu, applied at once: every follower (FollowLanguage) re-applies in the next frame.
   void SetLanguage(const std::string& code);
   // Counts the changes of the language in this run; followers compare it with what they last saw.
-  static inline int generation = 0;
+  static inline ProcessStatic<int> generation{0};
 
   // The code for a device language tag ("ja", "zh-Hant", "zh-TW", "ko-KR", "de", ...).
   static std::string CodeFor(const std::string& deviceLanguage);

@@ -15,7 +15,7 @@ bool BackKey::Pressed() { return Input::GetKeyDown("escape") || Input::GetKeyDow
 void BackKey::Update() {
   if (!Pressed()) return;
   // An ad on the screen has its own close button; Back does not reach the game beneath it.
-  if (ads::AdNetwork::ShowingFullScreen()) return;
+  if (ads::AdNetwork::showingFullScreen()) return;
   auto& e = Engine::get();
   for (std::size_t i = 0; i < Panels.size() && i < CloseButtons.size(); ++i) {
     if (!Panels[i] || !Panels[i]->activeInHierarchy()) continue;

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "core/ui_calls.h"
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/device_services.h"
 #include "platform/engine.h"
 #include "platform/player_settings.h"

@@ -18,7 +18,7 @@ const char* kMarkPrefix = "TapAreaMark_";
 
 void ShowTapAreas::Update() {
   // A long press that began on nothing tappable, while no panel or sequence holds the gate.
-  if (Input::GetLongPress() && !ControlTapObject::anySet()) Show();
+  if (Input::GetLongPress() && !ControlTapObject::AnySet()) Show();
 }
 
 void ShowTapAreas::Show() {

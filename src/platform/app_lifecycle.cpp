@@ -10,7 +10,7 @@ void AppToBackground() {
   auto& e = Engine::get();
   if (e.paused()) return;
   // Told before the clock stops; the SDK's subscribers hear it on the main loop once the app is back.
-  ads::AdNetwork::NotifyAppState(ads::AppState::Background);
+  ads::AdNetwork::notifyAppState(ads::AppState::Background);
   e.audio().pauseAll();
   e.setPaused(true);
   e.trace().emit("app", "paused");
@@ -22,7 +22,7 @@ void AppToForeground() {
   e.setPaused(false);
   e.audio().resumeAll();
   e.trace().emit("app", "resumed");
-  ads::AdNetwork::NotifyAppState(ads::AppState::Foreground);
+  ads::AdNetwork::notifyAppState(ads::AppState::Foreground);
 }
 
 bool AppInBackground() { return Engine::get().paused(); }

@@ -33,7 +33,7 @@ Loaded load(const std::string& path, const std::string& name, const std::string&
   auto& cache = settings().loaded;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   Loaded f = std::async(std::launch::async, [path, name, language] {
-               return std::make_shared<const TextTable>(TextTable::ReadFile(path, name, language));
+               return std::make_shared<const TextTable>(TextTable::readFile(path, name, language));
              }).share();
   cache.emplace(path, f);
   return f;
@@ -106,7 +106,7 @@ std::string TextTable::selectedLanguage() {
 
 void TextTable::setFolder(std::string folder) { settings().folder = std::move(folder); }
 
-std::string TextTable::Folder() {
+std::string TextTable::folder() {
   return settings().folder.empty() ? CatalogueFolder(Engine::get().dataDir()) : settings().folder;
 }
 
@@ -130,8 +130,8 @@ std::string TextTable::PathIn(const std::string& folder, const std::string& name
   return folder + "/" + language + "/" + name + ".mo";
 }
 
-std::string TextTable::PathOf(const std::string& name, const std::string& language) {
-  return PathIn(Folder(), name, language);
+std::string TextTable::pathOf(const std::string& name, const std::string& language) {
+  return PathIn(folder(), name, language);
 }
 
 void TextTable::setDeliveryFrames(int frames) { settings().deliveryFrames = std::max(1, frames); }

@@ -50,15 +50,15 @@ class TextTable {
                          std::function<void(const TextTable&)> done);
 
   // The game tells the tables which language folder to use; anything that is not a shipped folder means "en".
-  static void SetLanguageSource(std::function<std::string()> source);
-  static std::string SelectedLanguage();
+  static void setLanguageSource(std::function<std::string()> source);
+  static std::string selectedLanguage();
   // Where the language folders are; empty means the catalogue folder of the engine's data folder.
-  static void SetFolder(std::string folder);
-  static std::string Folder();
+  static void setFolder(std::string folder);
+  static std::string folder();
   // The catalogues of a data folder: "<data folder>/text", except for the source tree's data folder, whose
   // catalogues the build compiles into the build tree. The one place the programs look the tables up.
   static std::string CatalogueFolder(const std::string& dataDir);
-  static std::string PathOf(const std::string& name, const std::string& language);
+  static std::string pathOf(const std::string& name, const std::string& language);
   static std::string PathIn(const std::string& folder, const std::string& name, const std::string& language);
   // Frames from a request to its delivery (at least 1): lets a test play a slow device.
   static void setDeliveryFrames(int frames);

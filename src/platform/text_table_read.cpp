@@ -34,7 +34,7 @@ std::set<std::string, std::less<>> wordsOf(std::string_view list) {
 std::string_view firstForm(std::string_view s) { return s.substr(0, s.find('\0')); }
 }  // namespace
 
-TextTable TextTable::ReadFile(const std::string& path, std::string name, std::string language) {
+TextTable TextTable::readFile(const std::string& path, std::string name, std::string language) {
   TextTable t(std::move(name), std::move(language));
   std::ifstream in(path, std::ios::binary);
   if (!in.good()) return t;

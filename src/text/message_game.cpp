@@ -60,7 +60,7 @@ void MessageGame::TypePage(bool pressed) {
   // The player's text speed scales the scene's; "instant" shows the whole page in its first frame.
   const float factor = PlayerSettings::TypingTimeFactor();
   if (factor == 0) {
-    setLabel(page);
+    SetLabel(page);
     isOneMessage = true;
   } else if (elapsedTime >= textSpeed * factor) {
     ++nowTextNum;

@@ -1,7 +1,7 @@
 // The entry is fetched when the scene starts and again after each change of language.
 #include "text/table_text.h"
 
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/text_table.h"
 

@@ -2,7 +2,7 @@
 #include "text/text_writer.h"
 
 #include "core/control_tap_object.h"
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/singleton.h"
 #include "platform/text_table.h"

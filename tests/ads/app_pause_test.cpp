@@ -47,7 +47,7 @@ TEST_F(AppPauseTest, TheClockStandsStillOffTheScreenAndTheAppOpenAdShowsOnReturn
   WaitSeconds(5);
   EXPECT_EQ(engine().time(), t0);
   EXPECT_EQ(engine().frameCount(), f0);
-  EXPECT_EQ(ads::AdNetwork::FullScreenCount(), 0);
+  EXPECT_EQ(ads::AdNetwork::fullScreenCount(), 0);
   EXPECT_EQ(pauses, 1);
 
   AppToForeground();
@@ -56,7 +56,7 @@ TEST_F(AppPauseTest, TheClockStandsStillOffTheScreenAndTheAppOpenAdShowsOnReturn
   EXPECT_EQ(resumes, 1);
   Step(2);
   EXPECT_EQ(engine().frameCount(), f0 + 2) << "the clock goes on from where it stood";
-  EXPECT_EQ(ads::AdNetwork::FullScreenCount(), 1) << "the app-open ad";
+  EXPECT_EQ(ads::AdNetwork::fullScreenCount(), 1) << "the app-open ad";
   EXPECT_EQ(TraceTexts("app"), (std::vector<std::string>{"paused", "resumed"}));
   const auto ad = TraceTexts("ad");
   EXPECT_EQ(std::count(ad.begin(), ad.end(), "app background"), 1);

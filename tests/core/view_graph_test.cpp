@@ -100,14 +100,14 @@ TEST_F(ViewGraphTest, AShownViewNamesTheViewsOneTapAwayToTheWindow) {
   EXPECT_EQ(cam->CurrentPositionName, "1_2");
   std::vector<std::string> named;
   for (const Vec3& p : rec.at)
-    for (const auto& [view, info] : cam->views())
+    for (const auto& [view, info] : cam->Views())
       if (info.Position == p) named.push_back(view);
   std::vector<std::string> want = cam->Neighbours("1_2");
   std::sort(named.begin(), named.end());
   std::sort(want.begin(), want.end());
   EXPECT_EQ(named, want);
   // The cursors' moves of the view, and at least one hot spot shown in it.
-  const MoveNames& m = cam->views().at("1_2").moves;
+  const MoveNames& m = cam->Views().at("1_2").moves;
   std::size_t cursorMoves = 0;
   for (const auto* move : {&m.Left, &m.Right, &m.Under, &m.Up})
     if (*move) {

@@ -35,7 +35,7 @@ class HintEntriesTest : public testing::GameTest {
     for (auto& e : HintEntryNames())
       if (e != missing) po << "msgctxt \"" << e << "\"\nmsgid \"text of " << e << "\"\nmsgstr \"text of " << e << "\"\n\n";
     testing::WriteCatalogue(folder / "en" / "HintTable.mo", po.str());
-    TextTable::SetFolder(folder.string());
+    TextTable::setFolder(folder.string());
   }
   void startStage() {
     writeTable();
@@ -205,8 +205,8 @@ TEST_F(HintEntriesTest, TheStageReadsTheGamesOwnHintTableInThePlayersLanguage) {
   LoadDataScene("Stage1Scene");
   WaitSeconds(0.5);
   content = Find("HintContent")->GetComponent<ShowHint>();
-  ASSERT_TRUE(content->textsBound()) << "every entry is in the shipped table";
-  const TextTable ja = TextTable::ReadFile(TextTable::PathIn(TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data"), "HintTable", "ja"), "HintTable", "ja");
+  ASSERT_TRUE(content->TextsBound()) << "every entry is in the shipped table";
+  const TextTable ja = TextTable::readFile(TextTable::PathIn(TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data"), "HintTable", "ja"), "HintTable", "ja");
   open();
   Tap("Hint1Button");
   EXPECT_EQ(hintText(), ja.GetEntry("H2_1"));

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/bool_save_data.h"
-#include "flow/language/localization_controller.h"
+#include "language/localization_controller.h"
 #include "platform/device_services.h"
 #include "platform/player_settings.h"
 #include "platform/text_table.h"
@@ -110,7 +110,7 @@ TEST_F(SettingsTest, ALanguageChoiceIsAppliedAtOnceToObjectsTablesAndWords) {
   EXPECT_TRUE(sign_jp->activeSelf());
   // The next remark comes in the new language.
   EXPECT_EQ(TextWriter::instance->Text("Text_Houki"),
-            TextTable::ReadFile(TextTable::PathOf("Stage1_StageMessage", "ja"), "Stage1_StageMessage", "ja").GetEntry("Text_Houki"));
+            TextTable::readFile(TextTable::pathOf("Stage1_StageMessage", "ja"), "Stage1_StageMessage", "ja").GetEntry("Text_Houki"));
   // Words on a panel opened later are in the new language from the start.
   Tap("MenuCloseButton");
   Tap("UI/HintButton");

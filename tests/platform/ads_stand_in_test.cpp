@@ -112,7 +112,7 @@ TEST_F(AdsStandInTest, TheBannerStripIsLaidOutAtOnceAndFilledWhenTheAdLoads) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AdNetwork::SetMode(c.first);
+    AdNetwork::setMode(c.first);
     {
       BannerView view("unit-b", size, AdPosition::Bottom);
       ASSERT_EQ(strips().size(), 1u) << "on screen with the view, before any load";
@@ -128,7 +128,7 @@ TEST_F(AdsStandInTest, TheBannerStripIsLaidOutAtOnceAndFilledWhenTheAdLoads) {
       if (c.stripAfterFirst) {
         EXPECT_TRUE(strips()[0]->label && strips()[0]->button);
       }
-      AdNetwork::SetMode(c.second);
+      AdNetwork::setMode(c.second);
       view.LoadAd(AdRequest{});
       engine().stepFor(AdNetwork::kLoadSeconds);
       ASSERT_EQ(strips().size(), c.filledAfterSecond ? 1u : 0u);

@@ -58,7 +58,7 @@ TEST_F(TextTableTest, ReadsKeysSourcesAndTranslationsInFileOrder) {
 // A catalogue is refused whole, with the reason, when any offset or length leaves the file; nothing is read
 // outside it (the sanitizer builds would say so).
 TEST_F(TextTableTest, ACatalogueThatPointsOutsideItselfIsRefusedWithTheReason) {
-  const std::string good = Bytes(TextTable::PathOf("Sample", "ja"));
+  const std::string good = Bytes(TextTable::pathOf("Sample", "ja"));
   ASSERT_GE(good.size(), 28u);
   const std::uint32_t count = Word(good, 8), originals = Word(good, 12);
   ASSERT_EQ(count, 4u);  // the header and three entries
@@ -84,7 +84,7 @@ TEST_F(TextTableTest, ACatalogueThatPointsOutsideItselfIsRefusedWithTheReason) {
     std::string bytes = good;
     c.spoil(bytes);
     Write(path, bytes);
-    const TextTable t = TextTable::ReadFile(path, "Sample", "ja");
+    const TextTable t = TextTable::readFile(path, "Sample", "ja");
     EXPECT_FALSE(t.found());
     EXPECT_TRUE(t.keys().empty());
     ASSERT_EQ(t.problems().size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(TextTableTest, ACatalogueThatPointsOutsideItselfIsRefusedWithTheReason) {
 }
 
 TEST_F(TextTableTest, ABigEndianCatalogueReadsAsTheLittleEndianOne) {
-  std::string bytes = Bytes(TextTable::PathOf("Sample", "ja"));
+  std::string bytes = Bytes(TextTable::pathOf("Sample", "ja"));
   auto swap = [&](std::size_t at) {
     const std::uint32_t v = Word(bytes, at);
     SetWord(bytes, at, __builtin_bswap32(v));
@@ -107,7 +107,7 @@ TEST_F(TextTableTest, ABigEndianCatalogueReadsAsTheLittleEndianOne) {
   for (std::size_t at = 0; at < 28; at += 4) swap(at);
   const std::string path = kFixtures + "/../big_endian.mo";
   Write(path, bytes);
-  const TextTable big = TextTable::ReadFile(path, "Sample", "ja");
+  const TextTable big = TextTable::readFile(path, "Sample", "ja");
   const TextTable little = read("Sample", "ja");
   EXPECT_TRUE(big.found());
   EXPECT_TRUE(big.problems().empty());
@@ -122,7 +122,7 @@ TEST_F(TextTableTest, FetchingARefusedCatalogueLogsItAsMissingAndWhy) {
   const std::string folder = kFixtures + "/../refused";
   std::filesystem::create_directories(folder + "/ja");
   Write(folder + "/ja/Sample.mo", "not a catalogue at all, but long enough");
-  TextTable::SetFolder(folder);
+  TextTable::setFolder(folder);
   std::string greeting = "unset";
   TextTable::Fetch(owner(), "Sample", "ja", [&](const TextTable& t) { greeting = t.GetEntry("Greeting"); });
   Step();

@@ -18,7 +18,7 @@ TEST(StoryKeys, EveryKeyTheCodeReadsIsInEveryLanguage) {
   EXPECT_EQ(tables[2].second.size(), 19u);
   for (const auto& [name, keys] : tables)
     for (const char* lang : TextTable::kLanguages) {
-      const TextTable t = TextTable::ReadFile(TextTable::PathIn(folder, name, lang), name, lang);
+      const TextTable t = TextTable::readFile(TextTable::PathIn(folder, name, lang), name, lang);
       ASSERT_TRUE(t.found()) << lang << "/" << name;
       EXPECT_TRUE(t.problems().empty()) << lang << "/" << name << ": " << t.problems().front();
       for (const std::string& k : keys) EXPECT_TRUE(t.Translated(k)) << lang << "/" << name << ": " << k;

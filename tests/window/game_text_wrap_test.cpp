@@ -50,7 +50,7 @@ TEST(GameTextWrapTest, EveryTableTextBreaksByTheRulesInEveryLanguage) {
   for (auto [folder, lang] : langs) {
     for (const auto& file : std::filesystem::directory_iterator(root / folder)) {
       if (file.path().extension() != ".mo") continue;
-      const TextTable t = TextTable::ReadFile(file.path().string(), file.path().stem().string(), folder);
+      const TextTable t = TextTable::readFile(file.path().string(), file.path().stem().string(), folder);
       ASSERT_TRUE(t.found()) << file.path();
       for (const std::string& key : t.keys()) {
         const std::string text = t.GetEntry(key);

@@ -128,10 +128,9 @@ def build(data_dir, registered=None):
         layer_taps(v)
         panel.add(v.node)
     managers.find_comp("CameraManager")["ParentPanel"] = panel
-    if panels.on("ShowTapAreas"):
-        # The marks of the tappable areas lie over the views and the UI; they take no taps.
-        marks = ui.node.add(Node("TapAreaMarks"))
-        panels.tap_areas.comp("ShowTapAreas", Views=panel, Overlay=marks)
+    # The marks of the tappable areas lie over the views and the UI; they take no taps.
+    marks = ui.node.add(Node("TapAreaMarks"))
+    panels.tap_areas.comp("ShowTapAreas", Views=panel, Overlay=marks)
 
     roots = kept_objects(data_dir) + [managers, *panels.slots, locks.root, panel, ui.node, panels.root]
     check_unique(roots)

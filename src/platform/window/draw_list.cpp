@@ -56,7 +56,7 @@ bool hasClickHandler(const SceneObject& o) {
 
 }  // namespace
 
-DrawList DrawList::Build(const std::vector<SceneObject*>& roots, const SceneRect& screen, bool withHidden) {
+DrawList DrawList::build(const std::vector<SceneObject*>& roots, const SceneRect& screen, bool withHidden) {
   DrawList l;
   for (SceneObject* r : roots)
     if (r) collect(*r, screen, withHidden, l.items_);

@@ -19,7 +19,7 @@ class DrawList {
   // Collects the shown objects of the trees in order (parents before children, earlier siblings first):
   // those with something to draw or a hit area, whose box meets the screen.
   // With `withHidden`, hidden objects and their subtrees are collected as well (what may be shown soon).
-  static DrawList Build(const std::vector<SceneObject*>& roots, const SceneRect& screen = ScreenLayout::screen(),
+  static DrawList build(const std::vector<SceneObject*>& roots, const SceneRect& screen = ScreenLayout::screen(),
                         bool withHidden = false);
 
   const std::vector<DrawItem>& items() const { return items_; }

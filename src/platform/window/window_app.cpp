@@ -296,7 +296,7 @@ void WindowApp::handle(const SDL_Event& e) {
 
 void WindowApp::buildList() {
   auto& engine = Engine::get();
-  list_ = DrawList::Build({engine.sceneRoot(), engine.keepRoot()});
+  list_ = DrawList::build({engine.sceneRoot(), engine.keepRoot()});
   router_.validate(list_);
   ++builds_;
   stale_ = false;
@@ -316,14 +316,14 @@ void WindowApp::soonAt(SceneObject& root, Vec3 localPosition) {
   SceneRect screen = ScreenLayout::screen();
   screen.cx -= d.x;
   screen.cy -= d.y;
-  askAhead(DrawList::Build({&root}, screen), d);
+  askAhead(DrawList::build({&root}, screen), d);
 }
 
 void WindowApp::readFirstFramePictures() {
   // The scene has not started yet, so what its start will show is not shown yet: every picture on the
   // screen is asked for, shown or not.
   auto& engine = Engine::get();
-  askAhead(DrawList::Build({engine.sceneRoot(), engine.keepRoot()}, ScreenLayout::screen(), true), {0, 0});
+  askAhead(DrawList::build({engine.sceneRoot(), engine.keepRoot()}, ScreenLayout::screen(), true), {0, 0});
 }
 
 void WindowApp::frame(bool step, double seconds) {
