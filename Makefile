@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean web serve-web test-web
 
 deps:
 	@tools/install-deps.sh
@@ -56,5 +56,21 @@ random-play: build
 bench: build
 	@$(BUILD)/eightrooms-bench
 
+# The game for phones' browsers: a static site in $(WEB_BUILD)/site (emscripten; libraries built once from
+# Debian's sources into ~/.cache/eightrooms/web). serve-web serves it on 127.0.0.1:$(WEB_PORT) for trying.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+web:
+	@tools/install-deps.sh web
+	@WEB_BUILD=$(WEB_BUILD) JOBS=$(JOBS) tools/web/build-site.sh
+
+serve-web: web
+	@echo "Eight Rooms on http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+
+# The site in headless Chromium as a phone, and the simulator's walkthrough in wasm under Node.
+test-web: web
+	@WEB_BUILD=$(WEB_BUILD) tools/web/test-web.sh
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

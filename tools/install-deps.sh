@@ -9,6 +9,13 @@ PKGS=(cmake g++ make pkg-config python3
   xvfb xauth sox libsox-fmt-all imagemagick ffmpeg)
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime, which only `make fuzz` needs.
 if [ "${1:-}" = fuzz ]; then PKGS+=(clang libclang-rt-dev); fi
+# `install-deps.sh web` adds what the web build and its browser tests need: emscripten, the tools that fetch
+# and unpack Debian's source packages, the font subsetter, Node's npm and Chromium.
+if [ "${1:-}" = web ]; then
+  PKGS+=(emscripten ninja-build dpkg-dev python3-fonttools nodejs chromium)
+  # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
+  command -v npm > /dev/null || PKGS+=(npm)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

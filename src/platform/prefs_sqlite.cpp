@@ -410,4 +410,8 @@ bool SqlitePrefsStore::deleteAll() {
   return true;
 }
 
+std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& name) {
+  return std::make_unique<SqlitePrefsStore>(name);
+}
+
 }  // namespace er

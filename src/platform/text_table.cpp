@@ -34,10 +34,17 @@ std::mutex& readMutex() {
   return m;
 }
 
+// The browser build runs without threads: there a table is read when it is delivered, from the page's memory.
+#ifdef __EMSCRIPTEN__
+constexpr auto kReadPolicy = std::launch::deferred;
+#else
+constexpr auto kReadPolicy = std::launch::async;
+#endif
+
 Loaded load(const std::string& path, const std::string& name, const std::string& language) {
   auto& cache = settings().loaded;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  Loaded f = std::async(std::launch::async, [path, name, language] {
+  Loaded f = std::async(kReadPolicy, [path, name, language] {
                std::lock_guard<std::mutex> lock(readMutex());
                return std::make_shared<const TextTable>(TextTable::ReadFile(path, name, language));
              }).share();
