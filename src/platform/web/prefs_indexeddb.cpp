@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "platform/trace.h"
 
@@ -71,9 +72,5 @@ bool IndexedDbPrefsStore::deleteAll() {
 
 int IndexedDbPrefsStore::WritesPending() { return er_store_pending(); }
 bool IndexedDbPrefsStore::Writable() { return er_store_writable() != 0; }
-
-std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& name) {
-  return std::make_unique<IndexedDbPrefsStore>(name);
-}
 
 }  // namespace er
