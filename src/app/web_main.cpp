@@ -11,8 +11,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "app/window_addresses.h"
+#include "core/camera_manager.h"
+#include "core/view_graph.h"
 #include "platform/ads/ad_network.h"
 #include "platform/device_services.h"
 #include "platform/engine.h"
@@ -87,6 +90,7 @@ struct Game {
   er::WindowApp app;
   WebDevice* device = nullptr;
   double last = 0;
+  double slowestFrameMs = 0;  // the costliest frame on the page's thread since the page last asked
   bool held = false;
 };
 Game* g_game = nullptr;
@@ -111,6 +115,7 @@ void tick() {
   g.held = hold;
   g.app.frame(!hold, dt > 0 ? dt : er::Engine::kFrameSeconds);
   g.device->offerSaved();
+  g.slowestFrameMs = std::max(g.slowestFrameMs, emscripten_get_now() - now);
 }
 
 }  // namespace
@@ -138,6 +143,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* er_object_on_page(const char* name) 
     j["w"] = rect.w * kx;
     j["h"] = rect.h * ky;
     j["shown"] = g_game->app.drawList().contains(o);
+    j["path"] = o->path();
+    j["world"] = {o->worldPosition().x, o->worldPosition().y};
   }
   out = j.dump();
   return out.c_str();
@@ -147,6 +154,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* er_saved_values() {
   static std::string out;
   out = nlohmann::json(er::Engine::get().prefs().all()).dump();
   return out.c_str();
+}
+
+// For the measurements: a scene started as the simulator starts it, a view shown whatever the gates say (as
+// the simulator's tests do; nothing is saved), and the costliest frame since the last question.
+extern "C" EMSCRIPTEN_KEEPALIVE int er_start_scene(const char* name) {
+  std::string why;
+  return g_game && g_game->simulator->startScene(name, why) ? 1 : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int er_show_view(const char* name) {
+  er::CameraManager* c = er::CameraManager::Instance();
+  return c && c->ShowView(name, "view") ? 1 : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* er_view_names() {
+  static std::string out;
+  out = nlohmann::json(er::ViewGraph::Names()).dump();
+  return out.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double er_take_slowest_frame_ms() {
+  if (!g_game) return 0;
+  return std::exchange(g_game->slowestFrameMs, 0.0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double er_frames_drawn() { return g_game ? double(g_game->app.framesDrawn()) : 0; }

@@ -152,5 +152,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     })
     .catch(e => { console.warn(e.message); return false; });
 
-  Module.erStarted = () => { Module.erTrace.push('web started'); if (Module.onGameStarted) Module.onGameStarted(); };
+  Module.erStarted = () => {
+    Module.erStartedAt = performance.now() + performance.timeOrigin;
+    Module.erTrace.push('web started'); if (Module.onGameStarted) Module.onGameStarted();
+  };
 })();

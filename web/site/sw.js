@@ -9,8 +9,9 @@ self.addEventListener('install', event => {
   event.waitUntil((async () => {
     const files = await (await fetch('files.json', {cache: 'no-store'})).json();
     const cache = await caches.open(CACHE);
-    // Fetched afresh: a file from an older version must not slip into this one's cache.
-    await cache.addAll(files.map(f => new Request(f, {cache: 'reload'})));
+    // Checked with the server: a file from an older version must not slip into this one's cache (an
+    // unchanged file is not sent again).
+    await cache.addAll(files.map(f => new Request(f, {cache: 'no-cache'})));
     await self.skipWaiting();
   })());
 });
