@@ -15,13 +15,24 @@ const runs = +(process.argv[3] || 5);
 
 function median(v) { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; }
 
+// Resident memory of the renderer and GPU processes of the browser that runs this profile (its descendants).
 function rssMb(profile) {
-  let kb = 0;
+  const procs = {};
   for (const pid of fs.readdirSync('/proc').filter(p => /^\d+$/.test(p))) {
     try {
-      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1');
-      if (!cmd.includes(profile) && !cmd.includes('--type=renderer')) continue;
-      if (!/--type=(renderer|gpu-process)/.test(cmd)) continue;
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'latin1');
+      procs[pid] = {ppid: stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1],
+                    cmd: fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1')};
+    } catch { /* gone */ }
+  }
+  const root = Object.keys(procs).find(p => procs[p].cmd.includes(`--user-data-dir=${profile}`) &&
+                                            !procs[p].cmd.includes('--type='));
+  let kb = 0;
+  for (const pid of Object.keys(procs)) {
+    let up = pid;
+    while (up && procs[up] && up !== root) up = procs[up].ppid;
+    if (up !== root || !/--type=(renderer|gpu-process)/.test(procs[pid].cmd)) continue;
+    try {
       const m = /VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'latin1'));
       if (m) kb += +m[1];
     } catch { /* gone */ }

@@ -247,6 +247,40 @@ async function main() {
     passed('with no network the game starts from the cache, with its saved game');
 
     assert.deepStrictEqual(errors, [], 'no script errors in the page');
+    await context.close();
+
+    // A browser that will not keep the game (private mode, a full disk): the player is told, and the game
+    // plays on with every refused save logged.
+    const browser = await chromium.launch({executablePath: findChromium(), headless: true, args: chromiumArgs()});
+    try {
+      for (const [why, refuse] of [
+        ['the database cannot be opened', () => {
+          IDBFactory.prototype.open = function () { throw new DOMException('no storage in this window', 'InvalidStateError'); };
+        }],
+        ['a write is over the quota', () => {
+          IDBObjectStore.prototype.put = function () { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+        }],
+      ]) {
+        const ctx = await browser.newContext(PHONE);
+        await ctx.addInitScript(refuse);
+        const g = new Game(await ctx.newPage());
+        await g.open(url + '?nosw');
+        await g.tap('NewGameButton');
+        await g.waitLine('log save failed: isInitializeOnce');
+        await g.waitLine('load OpeningScene');
+        const notice = await g.page.evaluate(() => {
+          const b = document.getElementById('store-problem');
+          return getComputedStyle(b).display !== 'none' ? b.textContent : '';
+        });
+        assert.match(notice, /not keeping your progress/, `the player is told when ${why}`);
+        assert.ok((await g.trace()).some(l => l.startsWith('store-problem ')), 'the trace says why');
+        await g.shot(`09-store-refused-${why.split(' ').slice(-1)[0]}`);
+        await ctx.close();
+        passed(`the player is told when ${why}, and the game plays on`);
+      }
+    } finally {
+      await browser.close();
+    }
   } finally {
     await context.close().catch(() => {});
     server.close();
