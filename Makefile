@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean web serve-web test-web
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench clean web serve-web test-web measure-web
 
 deps:
 	@tools/install-deps.sh
@@ -71,6 +71,12 @@ serve-web: web
 # The site in headless Chromium as a phone, and the simulator's walkthrough in wasm under Node.
 test-web: web
 	@WEB_BUILD=$(WEB_BUILD) tools/web/test-web.sh
+
+# The web goals measured in headless Chromium as a phone (load to the title, first visit of every view, memory,
+# transfer size); figures printed, nothing asserted.
+measure-web: web
+	@cd web/test && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; } && \
+		node measure.js $(abspath $(WEB_BUILD))/site
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)
