@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${2:-600}
 # Seed folders per target besides fuzz/corpus/<target>.
-declare -A SEEDS=([scene_loader]="data/scenes" [prefs_file]="" [text_table]="data/text/en data/text/ja data/text/zh_TW data/text/ko" [settings]="config")
+declare -A SEEDS=([scene_loader]="data/scenes" [prefs_file]="" [text_table]="$BUILD/data/text/en $BUILD/data/text/ja $BUILD/data/text/zh_TW $BUILD/data/text/ko" [settings]="config")
 pids=()
 names=()
 started=$(date +%s)

@@ -1,4 +1,4 @@
-// Fuzz target: any catalogue file reads as a table (found or not, with its problems listed) and every entry
+// Fuzz target: any compiled catalogue (MO) file reads as a table (found or not, with its problems listed) and every entry
 // it lists can be asked for, without a crash, a leak or undefined behaviour.
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace {
 const std::string& Path() {
-  static const std::string path = er::fuzz::Scratch("table.po").string();
+  static const std::string path = er::fuzz::Scratch("table.mo").string();
   return path;
 }
 }  // namespace

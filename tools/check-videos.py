@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the game's videos in data/video: each of the three present, decodable from start to end, H.264 in MP4
-at 720 x 1280 (portrait), 4:2:0, 30 frames a second, no sound, small, exactly as long as the game shows it, not a
+"""Checks the game's videos in data/video: each of the three present, decodable from start to end, AV1 in IVF
+(the game's own reader and dav1d play only that) at 720 x 1280 (portrait), 8-bit 4:2:0, 30 frames a second, no sound, small, exactly as long as the game shows it, not a
 still and not dark; the openings' videos must come to rest at the end, because the game keeps their last frame
 on screen under its texts. Prints one line per file and then the findings; exits 1 if there is any finding.
 
@@ -19,6 +19,7 @@ import tempfile
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 
+EXT = ".ivf"
 FPS = "30/1"
 SIZE = (720, 1280)
 MAX_BYTES = 1_500_000
@@ -72,16 +73,17 @@ def check_file(name, path):
     if not video:
         return problems, ""
     v = video[0]
-    if "mp4" not in info.get("format", {}).get("format_name", ""):
-        problems.append(f"container {info.get('format', {}).get('format_name')}, wants MP4")
-    if v.get("codec_name") != "h264":
-        problems.append(f"codec {v.get('codec_name')}, wants h264")
+    if info.get("format", {}).get("format_name", "") != "ivf":
+        problems.append(f"container {info.get('format', {}).get('format_name')}, wants IVF")
+    if v.get("codec_name") != "av1":
+        problems.append(f"codec {v.get('codec_name')}, wants av1")
     if v.get("pix_fmt") != "yuv420p":
         problems.append(f"pixels {v.get('pix_fmt')}, wants yuv420p")
     if (v.get("width"), v.get("height")) != SIZE:
         problems.append(f"{v.get('width')} x {v.get('height')}, wants {SIZE[0]} x {SIZE[1]}")
-    if v.get("r_frame_rate") != FPS or v.get("avg_frame_rate") != FPS:
-        problems.append(f"frame rate {v.get('r_frame_rate')} (average {v.get('avg_frame_rate')}), wants {FPS}")
+    # IVF states one time base and no average, so the stated rate is the rate.
+    if v.get("r_frame_rate") != FPS:
+        problems.append(f"frame rate {v.get('r_frame_rate')}, wants {FPS}")
     duration = float(v.get("duration", 0))
     if abs(duration - frames / 30) > 0.5 / 30:
         problems.append(f"{duration:.3f} s, wants {frames / 30:.3f} s: {why}")
@@ -116,8 +118,8 @@ def rebuild_matches(folder):
         subprocess.run([os.path.join(ROOT, "tools", "make-videos.sh"), "--out", scratch], check=True,
                        stdout=subprocess.DEVNULL)
         return [f"{n}: a rebuild gives a different file" for n in VIDEOS
-                if not os.path.exists(os.path.join(scratch, n + ".mp4")) or
-                sha(os.path.join(scratch, n + ".mp4")) != sha(os.path.join(folder, n + ".mp4"))]
+                if not os.path.exists(os.path.join(scratch, n + EXT)) or
+                sha(os.path.join(scratch, n + EXT)) != sha(os.path.join(folder, n + EXT))]
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
@@ -132,7 +134,7 @@ def main(argv):
             return 1
     findings = []
     for name in VIDEOS:
-        path = os.path.join(folder, name + ".mp4")
+        path = os.path.join(folder, name + EXT)
         if not os.path.exists(path):
             findings.append(f"{name}: missing ({path})")
             continue

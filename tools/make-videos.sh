@@ -8,8 +8,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 command -v ffmpeg >/dev/null || { echo "ffmpeg is missing: run tools/install-deps.sh" >&2; exit 1; }
 case "$(ffmpeg -hide_banner -encoders 2>/dev/null)" in
-  *libx264*) ;;
-  *) echo "this ffmpeg has no libx264 encoder" >&2; exit 1 ;;
+  *libaom-av1*) ;;
+  *) echo "this ffmpeg has no libaom-av1 encoder" >&2; exit 1 ;;
 esac
 
 # Frames are rasterised by the same SVG loader the game uses (SDL2_image), built as in tools/art/render.sh.

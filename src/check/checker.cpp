@@ -15,6 +15,7 @@
 #include "check/text_checks.h"
 #include "platform/scene_loader.h"
 #include "platform/settings.h"
+#include "platform/text_table.h"
 
 namespace er::check {
 
@@ -32,7 +33,7 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   CheckFiles(*scene, options.dataDir, report);
   CheckSoundNames(*scene, report);
   CheckTargetViews(*scene, report);
-  CheckTextReferences(*scene, (std::filesystem::path(options.dataDir) / "text").string(), report);
+  CheckTextReferences(*scene, TextTable::CatalogueFolder(options.dataDir), report);
   bool stage = false;
   for (const ModelComponent& c : scene->components()) stage = stage || c.isA("CameraManager");
   if (!stage) return;
@@ -79,7 +80,7 @@ Report CheckGameData(const CheckOptions& options) {
     CheckSceneText(text, p.string(), options, report);
   }
   report.note(std::to_string(scenes.size()) + " scene files");
-  CheckTextTables((fs::path(options.dataDir) / "text").string(), report);
+  CheckTextTables(TextTable::CatalogueFolder(options.dataDir), report, (fs::path(options.dataDir) / "text").string());
   CheckSettingsFile(Settings::DefaultFile(options.dataDir), report);
   return report;
 }

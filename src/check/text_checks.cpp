@@ -16,17 +16,28 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string TableFile(const std::string& textDir, const std::string& lang, const std::string& table) {
-  return (fs::path(textDir) / lang / (table + ".po")).string();
+  return TextTable::PathIn(textDir, table, lang);
+}
+
+// Findings name the translators' PO file where there is one, since that is where they are mended.
+std::string ShownFile(const std::string& textDir, const std::string& sourceDir, const std::string& lang,
+                      const std::string& table) {
+  std::error_code ec;
+  if (!sourceDir.empty()) {
+    const fs::path po = fs::path(sourceDir) / lang / (table + ".po");
+    if (fs::exists(po, ec)) return po.string();
+  }
+  return TableFile(textDir, lang, table);
 }
 }  // namespace
 
-void CheckTextTables(const std::string& textDir, Report& report) {
+void CheckTextTables(const std::string& textDir, Report& report, const std::string& sourceDir) {
   std::error_code ec;
   if (!fs::is_directory(textDir, ec)) return;
   std::set<std::string> tables;
   for (const char* lang : TextTable::kLanguages)
     for (auto& f : fs::directory_iterator(fs::path(textDir) / lang, ec))
-      if (f.path().extension() == ".po") tables.insert(f.path().stem().string());
+      if (f.path().extension() == ".mo") tables.insert(f.path().stem().string());
   size_t keys = 0;
   for (const std::string& table : tables) {
     std::map<std::string, TextTable> byLanguage;
@@ -34,7 +45,7 @@ void CheckTextTables(const std::string& textDir, Report& report) {
     for (const char* lang : TextTable::kLanguages) {
       const std::string file = TableFile(textDir, lang, table);
       if (!fs::exists(file, ec)) {
-        report.add(file, "", "", "the table is missing in this language");
+        report.add(ShownFile(textDir, sourceDir, lang, table), "", "", "the table is missing in this language");
         continue;
       }
       TextTable t = TextTable::ReadFile(file, table, lang);
@@ -44,7 +55,7 @@ void CheckTextTables(const std::string& textDir, Report& report) {
     }
     keys += holder.size();
     for (auto& [lang, t] : byLanguage) {
-      const std::string file = TableFile(textDir, lang, table);
+      const std::string file = ShownFile(textDir, sourceDir, lang, table);
       for (auto& [key, from] : holder) {
         if (!t.Contains(key)) report.add(file, "", "msgctxt \"" + key + "\"", "missing (" + from + " has it)");
         else if (!t.Translated(key)) report.add(file, "", "msgctxt \"" + key + "\"", "has no text of its own");

@@ -9,8 +9,9 @@
 
 namespace er::check {
 
-// Every <textDir>/<language>/<Table>.po of the shipped languages; nothing when the folder is absent.
-void CheckTextTables(const std::string& textDir, Report& report);
+// Every compiled catalogue <textDir>/<language>/<Table>.mo of the shipped languages, as the game reads them;
+// nothing when the folder is absent. Findings name the PO file under sourceDir when it is there.
+void CheckTextTables(const std::string& textDir, Report& report, const std::string& sourceDir = "");
 // Table names (targetTableName) must be tables of every language; a hot spot's remark key (MessageOverview)
 // must be a remark the message writer knows.
 void CheckTextReferences(const SceneModel& scene, const std::string& textDir, Report& report);

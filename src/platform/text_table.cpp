@@ -3,9 +3,9 @@
 #include "text_table.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <future>
 #include <memory>
-#include <mutex>
 
 #include "component.h"
 #include "engine.h"
@@ -22,16 +22,11 @@ struct Settings {
   std::string folder;
   int deliveryFrames = 1;
   std::map<std::string, Loaded> loaded;  // by file path; read once per program run
+  std::map<std::string, std::string> catalogueFolders;  // by data folder
 };
 Settings& settings() {
   static Settings s;
   return s;
-}
-
-// The PO reader keeps its parser state in globals, so reads on worker threads take turns.
-std::mutex& readMutex() {
-  static std::mutex m;
-  return m;
 }
 
 // The browser build runs without threads: there a table is read when it is delivered, from the page's memory.
@@ -45,7 +40,6 @@ Loaded load(const std::string& path, const std::string& name, const std::string&
   auto& cache = settings().loaded;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   Loaded f = std::async(kReadPolicy, [path, name, language] {
-               std::lock_guard<std::mutex> lock(readMutex());
                return std::make_shared<const TextTable>(TextTable::ReadFile(path, name, language));
              }).share();
   cache.emplace(path, f);
@@ -120,11 +114,31 @@ std::string TextTable::SelectedLanguage() {
 void TextTable::SetFolder(std::string folder) { settings().folder = std::move(folder); }
 
 std::string TextTable::Folder() {
-  return settings().folder.empty() ? Engine::get().dataDir() + "/text" : settings().folder;
+  return settings().folder.empty() ? CatalogueFolder(Engine::get().dataDir()) : settings().folder;
+}
+
+std::string TextTable::CatalogueFolder(const std::string& dataDir) {
+  auto& known = settings().catalogueFolders;
+  if (auto it = known.find(dataDir); it != known.end()) return it->second;
+  namespace fs = std::filesystem;
+  std::string folder = dataDir + "/text";
+#if defined(ER_SOURCE_DATA_DIR) && defined(ER_BUILT_TEXT_DIR)
+  // The source tree's data folder holds only the translators' PO files; its catalogues are in the build tree.
+  std::error_code ec;
+  if (!fs::exists(PathIn(folder, "ItemTable", kLanguages[0]), ec) && fs::equivalent(dataDir, ER_SOURCE_DATA_DIR, ec) &&
+      fs::is_directory(ER_BUILT_TEXT_DIR, ec))
+    folder = ER_BUILT_TEXT_DIR;
+#endif
+  known.emplace(dataDir, folder);
+  return folder;
+}
+
+std::string TextTable::PathIn(const std::string& folder, const std::string& name, const std::string& language) {
+  return folder + "/" + language + "/" + name + ".mo";
 }
 
 std::string TextTable::PathOf(const std::string& name, const std::string& language) {
-  return Folder() + "/" + language + "/" + name + ".po";
+  return PathIn(Folder(), name, language);
 }
 
 void TextTable::SetDeliveryFrames(int frames) { settings().deliveryFrames = std::max(1, frames); }
@@ -133,6 +147,7 @@ void TextTable::ResetLoaded() {
   auto& s = settings();
   s.loaded.clear();  // waits for reads still running
   s.folder.clear();
+  s.catalogueFolders.clear();
   s.deliveryFrames = 1;
 }
 

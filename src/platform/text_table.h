@@ -1,4 +1,4 @@
-// Localized text tables: gettext catalogues data/text/<lang>/<Table>.po, read off the main loop, delivered on it.
+// Localized text tables: compiled gettext catalogues <lang>/<Table>.mo, read off the main loop, delivered on it.
 #pragma once
 
 #include <array>
@@ -26,7 +26,7 @@ class TextTable {
   const std::string& language() const { return language_; }
   // Whether the catalogue file was there and could be read.
   bool found() const { return found_; }
-  // Entry keys in file order.
+  // Entry keys in the catalogue's order (msgfmt sorts them).
   const std::vector<std::string>& keys() const { return order_; }
   bool Contains(const std::string& key) const { return entries_.count(key) > 0; }
   // Whether the entry has a usable translation of its own (English entries always have).
@@ -52,10 +52,14 @@ class TextTable {
   // The game tells the tables which language folder to use; anything that is not a shipped folder means "en".
   static void SetLanguageSource(std::function<std::string()> source);
   static std::string SelectedLanguage();
-  // Where the language folders are; empty means "<data folder>/text".
+  // Where the language folders are; empty means the catalogue folder of the engine's data folder.
   static void SetFolder(std::string folder);
   static std::string Folder();
+  // The catalogues of a data folder: "<data folder>/text", except for the source tree's data folder, whose
+  // catalogues the build compiles into the build tree. The one place the programs look the tables up.
+  static std::string CatalogueFolder(const std::string& dataDir);
   static std::string PathOf(const std::string& name, const std::string& language);
+  static std::string PathIn(const std::string& folder, const std::string& name, const std::string& language);
   // Frames from a request to its delivery (at least 1): lets a test play a slow device.
   static void SetDeliveryFrames(int frames);
   // Drops the loaded catalogues and the folder and delay settings (program start).

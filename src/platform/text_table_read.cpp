@@ -1,112 +1,74 @@
-// Reads one gettext catalogue with libgettextpo: msgctxt is the entry key, msgid the English, msgstr the text.
-#include <gettext-po.h>
-
-#include <csetjmp>
-#include <cstdlib>
+// Reads one compiled catalogue (MO): msgctxt is the entry key, msgid the English, msgstr the text.
+//
+// msgfmt leaves out fuzzy and untranslated entries, which the game still has to know (it shows their source and
+// logs them), so the build marks them before compiling (tools/text/compile-catalogue.sh): they are stored with
+// their text (the source where there is none), and the header lists their keys under the two fields below.
 #include <fstream>
+#include <iterator>
+#include <set>
 
+#include "mo_file.h"
 #include "text_table.h"
 
 namespace er {
 
 namespace {
+constexpr std::string_view kFuzzyField = "X-Eightrooms-Fuzzy";
+constexpr std::string_view kUntranslatedField = "X-Eightrooms-Untranslated";
 
-// The library's error callbacks are plain C functions; they report into the read in progress on this thread.
-thread_local std::vector<std::string>* t_problems = nullptr;
-thread_local std::jmp_buf* t_abort = nullptr;
-
-std::string where(const char* file, std::size_t line) {
-  if (!file) return "";
-  std::string s = file;
-  if (line != std::size_t(-1)) s += ":" + std::to_string(line);
-  return s + ": ";
+std::set<std::string, std::less<>> wordsOf(std::string_view list) {
+  std::set<std::string, std::less<>> words;
+  while (!list.empty()) {
+    const std::size_t start = list.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    list.remove_prefix(start);
+    const std::size_t end = std::min(list.find(' '), list.size());
+    words.emplace(list.substr(0, end));
+    list.remove_prefix(end);
+  }
+  return words;
 }
 
-void note(int severity, const char* file, std::size_t line, const char* text) {
-  if (!t_problems) return;
-  std::string t = text ? text : "";
-  while (!t.empty() && t.back() == '\n') t.pop_back();
-  t_problems->push_back(where(file, line) + (severity == PO_SEVERITY_WARNING ? "warning: " : "") + t);
-}
-
-void onError(int severity, po_message_t, const char* file, std::size_t line, std::size_t, int, const char* text) {
-  note(severity, file, line, text);
-  // A fatal error must not return into the library.
-  if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(*t_abort, 1);
-}
-
-void onError2(int severity, po_message_t, const char* file1, std::size_t line1, std::size_t, int, const char* text1,
-              po_message_t, const char* file2, std::size_t line2, std::size_t, int, const char* text2) {
-  note(severity, file1, line1, text1);
-  note(PO_SEVERITY_WARNING, file2, line2, text2);
-  if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(*t_abort, 1);
-}
-
-const po_xerror_handler kHandler = {onError, onError2};
-
-// Nothing with a destructor lives between setjmp and a longjmp out of the library.
-po_file_t readGuarded(const char* path) {
-  std::jmp_buf abort;
-  t_abort = &abort;
-  if (setjmp(abort) != 0) return nullptr;
-  return po_file_read(path, &kHandler);
-}
-
-std::string charsetOf(po_file_t file) {
-  // Both the header and its field come back as copies of the caller's to free.
-  char* header = const_cast<char*>(po_file_domain_header(file, nullptr));
-  if (!header) return "";
-  char* type = po_header_field(header, "Content-Type");
-  std::free(header);
-  if (!type) return "";
-  std::string t = type;
-  std::free(type);
-  const auto at = t.find("charset=");
-  return at == std::string::npos ? "" : t.substr(at + 8);
-}
-
+// The first of a plural message's forms; a singular one is whole.
+std::string_view firstForm(std::string_view s) { return s.substr(0, s.find('\0')); }
 }  // namespace
-
-// GCC says so with __SANITIZE_ADDRESS__, clang only through __has_feature.
-#if !defined(__SANITIZE_ADDRESS__) && defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define __SANITIZE_ADDRESS__ 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-// libgettextpo 0.21 keeps the msgctxt strings of a freed catalogue: a small, bounded loss (each file is read once
-// a run) that is the library's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libgettextpo\n"; }
-#endif
 
 TextTable TextTable::ReadFile(const std::string& path, std::string name, std::string language) {
   TextTable t(std::move(name), std::move(language));
-  if (!std::ifstream(path).good()) return t;
-  t_problems = &t.problems_;
-  po_file_t file = readGuarded(path.c_str());
-  t_problems = nullptr;
-  if (!file) {
-    if (t.problems_.empty()) t.problems_.push_back(path + ": cannot be read");
+  std::ifstream in(path, std::ios::binary);
+  if (!in.good()) return t;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    t.problems_.push_back(path + ": cannot be read");
+    return t;
+  }
+  const MoFile file(std::move(bytes));
+  if (!file.ok()) {
+    t.problems_.push_back(path + ": " + file.why());
     return t;
   }
   t.found_ = true;
-  const std::string charset = charsetOf(file);
+  const std::string_view type = file.headerField("Content-Type");
+  const std::size_t at = type.find("charset=");
+  const std::string charset(at == std::string_view::npos ? std::string_view() : type.substr(at + 8));
   if (charset != "UTF-8" && charset != "utf-8")
     t.problems_.push_back(path + ": charset is \"" + charset + "\"; the tables are read as UTF-8");
-  po_message_iterator_t it = po_message_iterator(file, nullptr);
-  while (po_message_t m = po_next_message(it)) {
-    if (po_message_is_obsolete(m)) continue;
-    const char* ctx = po_message_msgctxt(m);
-    const std::string source = po_message_msgid(m);
-    if (!ctx) {
-      if (!source.empty()) t.problems_.push_back(path + ": entry \"" + source + "\" has no key (msgctxt)");
+  const auto fuzzy = wordsOf(file.headerField(kFuzzyField));
+  const auto untranslated = wordsOf(file.headerField(kUntranslatedField));
+  for (const MoFile::Message& m : file.messages()) {
+    const std::string_view original = firstForm(m.original);
+    const std::size_t split = original.find('\x04');
+    if (split == std::string_view::npos) {
+      if (!original.empty())
+        t.problems_.push_back(path + ": entry \"" + std::string(original) + "\" has no key (msgctxt)");
       continue;  // the header, or an entry nobody can ask for
     }
-    Entry e{source, po_message_msgstr(m), po_message_is_fuzzy(m) != 0};
-    if (t.entries_.emplace(ctx, std::move(e)).second) t.order_.push_back(ctx);
+    const std::string key(original.substr(0, split));
+    Entry e{std::string(original.substr(split + 1)), std::string(firstForm(m.translation)), fuzzy.count(key) > 0};
+    // An untranslated entry carries its source as text only so that msgfmt keeps it.
+    if (untranslated.count(key)) e.translation.clear();
+    if (t.entries_.emplace(key, std::move(e)).second) t.order_.push_back(key);
   }
-  po_message_iterator_free(it);
-  po_file_free(file);
   return t;
 }
 

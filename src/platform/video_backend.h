@@ -1,4 +1,4 @@
-// Video playback onto a scene object's surface, behind a backend the window (FFmpeg) or the simulator (silent) supplies.
+// Video playback onto a scene object's surface, behind a backend the window (dav1d) or the simulator (silent) supplies.
 #pragma once
 
 #include <memory>

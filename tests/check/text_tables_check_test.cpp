@@ -6,6 +6,8 @@
 #include "check/checker.h"
 #include "check/text_checks.h"
 #include "platform/temp_folder.h"
+#include "platform/text_table.h"
+#include "support/catalogue.h"
 #include "support/game_test.h"
 
 namespace er {
@@ -23,17 +25,35 @@ class TextTablesCheck : public testing::GameTest {};
 TEST_F(TextTablesCheck, ReportsWhatALanguageLacksByFileAndKey) {
   test::TempFolder dir;
   namespace fs = std::filesystem;
-  for (const char* lang : {"en", "ja", "zh_TW", "ko"}) fs::create_directories(fs::path(dir.path()) / lang);
-  test::WriteBytes(dir.file("en/ItemTable.po"), Po({{"Houki", "Broom"}, {"Jougi", "Ruler"}}));
-  test::WriteBytes(dir.file("ja/ItemTable.po"), Po({{"Houki", "ほうき"}}));
-  test::WriteBytes(dir.file("zh_TW/ItemTable.po"), Po({{"Houki", "掃把"}, {"Jougi", ""}}));
-  test::WriteBytes(dir.file("ko/ItemTable.po"), Po({{"Houki", "빗자루"}, {"Jougi", "자"}}) + "\nmsgctxt \"Broken\nmsgid\n");
+  const fs::path source = fs::path(dir.path()) / "source", built = fs::path(dir.path()) / "built";
+  for (const char* lang : {"en", "ja", "zh_TW", "ko"}) fs::create_directories(source / lang);
+  const std::pair<const char*, std::string> tables[] = {
+      {"en", Po({{"Houki", "Broom"}, {"Jougi", "Ruler"}})},
+      {"ja", Po({{"Houki", "ほうき"}})},
+      {"zh_TW", Po({{"Houki", "掃把"}, {"Jougi", ""}})},
+      {"ko", Po({{"Houki", "빗자루"}, {"Jougi", "자"}})},
+  };
+  for (const auto& [lang, po] : tables) {
+    test::WriteBytes((source / lang / "ItemTable.po").string(), po);
+    testing::WriteCatalogue(built / lang / "ItemTable.mo", po);
+  }
+  // A catalogue spoilt after it was compiled.
+  test::WriteBytes((built / "ko" / "ItemTable.mo").string(), "\xde\x12\x04\x95 and then nothing much");
   check::Report r;
-  check::CheckTextTables(dir.path(), r);
-  EXPECT_TRUE(r.mentions({"ja/ItemTable.po", "msgctxt \"Jougi\"", "missing (en has it)"})) << r.text();
-  EXPECT_TRUE(r.mentions({"zh_TW/ItemTable.po", "msgctxt \"Jougi\"", "no text of its own"})) << r.text();
-  EXPECT_TRUE(r.mentions({"ko/ItemTable.po:"})) << "a malformed catalogue is reported at its line\n" << r.text();
-  EXPECT_FALSE(r.mentions({"en/ItemTable.po"})) << r.text();
+  check::CheckTextTables(built.string(), r, source.string());
+  EXPECT_TRUE(r.mentions({"source/ja/ItemTable.po", "msgctxt \"Jougi\"", "missing (en has it)"})) << r.text();
+  EXPECT_TRUE(r.mentions({"source/zh_TW/ItemTable.po", "msgctxt \"Jougi\"", "no text of its own"})) << r.text();
+  EXPECT_TRUE(r.mentions({"built/ko/ItemTable.mo: too short for a catalogue header"})) << "a spoilt catalogue is named\n" << r.text();
+  EXPECT_FALSE(r.mentions({"en/ItemTable"})) << r.text();
+}
+
+TEST_F(TextTablesCheck, TheGamesOwnTablesAreCheckedAsCompiled) {
+  const std::string data = std::string(ER_SOURCE_DIR) + "/data";
+  check::Report r;
+  check::CheckTextTables(TextTable::CatalogueFolder(data), r, data + "/text");
+  EXPECT_TRUE(r.clean()) << r.text();
+  ASSERT_EQ(r.notes().size(), 1u);
+  EXPECT_NE(r.notes().front().find("4 languages, 5 tables"), std::string::npos) << r.notes().front();
 }
 
 TEST_F(TextTablesCheck, SceneDataMustNameTablesAndRemarksThatExist) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "ads/show_reward_ads.h"
@@ -12,6 +13,7 @@
 #include "hints/show_hint_panel.h"
 #include "platform/ads/ad_network.h"
 #include "platform/text_table.h"
+#include "support/catalogue.h"
 #include "support/game_test.h"
 
 namespace er {
@@ -28,12 +30,11 @@ class HintEntriesTest : public testing::GameTest {
   // An English "HintTable" catalogue with "text of E" for every entry E but `missing`.
   void writeTable() {
     folder = fs::temp_directory_path() / ("hint-texts-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "en");
-    std::ofstream po(folder / "en" / "HintTable.po");
+    std::ostringstream po;
     po << "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     for (auto& e : HintEntryNames())
       if (e != missing) po << "msgctxt \"" << e << "\"\nmsgid \"text of " << e << "\"\nmsgstr \"text of " << e << "\"\n\n";
-    po.close();
+    testing::WriteCatalogue(folder / "en" / "HintTable.mo", po.str());
     TextTable::SetFolder(folder.string());
   }
   void startStage() {
@@ -205,7 +206,7 @@ TEST_F(HintEntriesTest, TheStageReadsTheGamesOwnHintTableInThePlayersLanguage) {
   WaitSeconds(0.5);
   content = Find("HintContent")->GetComponent<ShowHint>();
   ASSERT_TRUE(content->textsBound()) << "every entry is in the shipped table";
-  const TextTable ja = TextTable::ReadFile(std::string(ER_SOURCE_DIR) + "/data/text/ja/HintTable.po", "HintTable", "ja");
+  const TextTable ja = TextTable::ReadFile(TextTable::PathIn(TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data"), "HintTable", "ja"), "HintTable", "ja");
   open();
   Tap("Hint1Button");
   EXPECT_EQ(hintText(), ja.GetEntry("H2_1"));

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "core/progress_flags.h"
 #include "platform/text_table.h"
+#include "support/catalogue.h"
 #include "support/game_test.h"
 
 namespace er {
@@ -28,12 +30,13 @@ class ShowItemNameTest : public testing::GameTest {
   }
   // Writes the item table of one language, leaving out one key if asked.
   void writeTable(const std::string& lang, const std::string& prefix, const std::string& without = "") {
-    std::ofstream po(folder / lang / "ItemTable.po");
+    std::ostringstream po;
     po << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     for (auto name : kItemNames) {
       if (name == without) continue;
       po << "msgctxt \"" << name << "\"\nmsgid \"" << name << "\"\nmsgstr \"" << prefix << name << "\"\n\n";
     }
+    testing::WriteCatalogue(folder / lang / "ItemTable.mo", po.str());
   }
   void start() {
     std::string objects = R"({"objects": [{"name": "LocalizationController", "components": [{"type": "LocalizationController"}]},

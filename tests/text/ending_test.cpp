@@ -90,7 +90,7 @@ TEST_F(EndingTest, AfterTheLastTextComeTheVideoTheIllustrationsAndTheButtons) {
   double last = 0;
   for (int i = 0; i < 16; ++i) last = DismissNextText(board);
   WaitSeconds(10);
-  EXPECT_NEAR(TimeOf("video", "play VideoPlayerObject video/Ending.mp4") - last, 0.5, 1e-6);
+  EXPECT_NEAR(TimeOf("video", "play VideoPlayerObject video/Ending.ivf") - last, 0.5, 1e-6);
   EXPECT_NEAR(SoundTime("EnpitsuSound") - last, 2.5, 1e-6);
   EXPECT_NEAR(SoundTime("FadeOutSE") - last, 4.85, 1e-6);
   for (const char* o : {"Image_EndingPanel3", "Image_EndingPanel4", "Image_EndingPanel5", "EndImage", "ReviewButton",

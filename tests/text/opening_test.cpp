@@ -73,7 +73,7 @@ TEST_F(OpeningTest, FixedStepsBetweenTheTexts) {
   EXPECT_FALSE(shown("Animation1"));
   Step();
   EXPECT_TRUE(shown("Animation1"));
-  EXPECT_NEAR(TimeOf("video", "play VideoPlayerObject video/Opening1.mp4") - second, 6.25, 1e-6);
+  EXPECT_NEAR(TimeOf("video", "play VideoPlayerObject video/Opening1.ivf") - second, 6.25, 1e-6);
   WaitSeconds(4 - 1.0 / 60);
   EXPECT_FALSE(shown("MessageBoard"));
   Step();
@@ -81,7 +81,7 @@ TEST_F(OpeningTest, FixedStepsBetweenTheTexts) {
   DismissNextText(board);
   const double fourth = DismissNextText(board);
   WaitSeconds(6);
-  EXPECT_NEAR(TimeOf("video", "play VideoPlayerObject2 video/Opening2.mp4") - fourth, 1.0, 1e-6);
+  EXPECT_NEAR(TimeOf("video", "play VideoPlayerObject2 video/Opening2.ivf") - fourth, 1.0, 1e-6);
   EXPECT_FALSE(shown("Animation1"));
   EXPECT_TRUE(shown("Animation2"));
   EXPECT_NEAR(SoundTime("DoorNotOpenSound") - fourth, 3.5, 1e-6);

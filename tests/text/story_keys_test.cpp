@@ -10,7 +10,7 @@ namespace er {
 namespace {
 
 TEST(StoryKeys, EveryKeyTheCodeReadsIsInEveryLanguage) {
-  const std::string folder = std::string(ER_SOURCE_DIR) + "/data/text";
+  const std::string folder = TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data");
   const std::pair<const char*, std::vector<std::string>> tables[] = {
       {"Stage1_StageMessage", TextWriter::Keys()}, {"OP1", TextWriterOpening::Keys()}, {"ED", TextWriterEnding::Keys()}};
   EXPECT_EQ(tables[0].second.size(), 18u);
@@ -18,7 +18,7 @@ TEST(StoryKeys, EveryKeyTheCodeReadsIsInEveryLanguage) {
   EXPECT_EQ(tables[2].second.size(), 19u);
   for (const auto& [name, keys] : tables)
     for (const char* lang : TextTable::kLanguages) {
-      const TextTable t = TextTable::ReadFile(folder + "/" + lang + "/" + name + ".po", name, lang);
+      const TextTable t = TextTable::ReadFile(TextTable::PathIn(folder, name, lang), name, lang);
       ASSERT_TRUE(t.found()) << lang << "/" << name;
       EXPECT_TRUE(t.problems().empty()) << lang << "/" << name << ": " << t.problems().front();
       for (const std::string& k : keys) EXPECT_TRUE(t.Translated(k)) << lang << "/" << name << ": " << k;

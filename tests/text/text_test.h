@@ -11,7 +11,7 @@ class TextTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    TextTable::SetFolder(std::string(ER_SOURCE_DIR) + "/tests/text/fixtures/text");
+    TextTable::SetFolder(std::string(ER_TEST_BINARY_DIR) + "/text/fixtures/text");
   }
 
   std::size_t Count(const std::string& kind) const { return TraceTexts(kind).size(); }

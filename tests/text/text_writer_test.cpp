@@ -111,7 +111,7 @@ TEST_F(TextWriterTest, TheTablesFollowTheLanguageCode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.device);
     ResetProcess();
-    TextTable::SetFolder(std::string(ER_SOURCE_DIR) + "/tests/text/fixtures/text");
+    TextTable::SetFolder(std::string(ER_TEST_BINARY_DIR) + "/text/fixtures/text");
     start(c.device);
     EXPECT_EQ(writer->Speaker, c.speaker);
   }

@@ -14,7 +14,6 @@
 #include "platform/window/draw_list.h"
 #include "platform/window/screen_layout.h"
 #include "support/game_test.h"
-#include "window/video_fixture.h"
 
 namespace er {
 namespace {
@@ -60,13 +59,7 @@ class WindowScreensTest : public testing::GameTest {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::copy(fs::path(ER_SOURCE_DIR) / "tests/window/data", dir_ / "data", fs::copy_options::recursive);
-    fs::create_directories(dir_ / "data/video");
-    // Yellow for three seconds: the tour shows it a fraction of a second in.
-    const std::string err = testing::WriteTestVideo((dir_ / "data/video/flash.mkv").string(), {{{240, 220, 20}, 30}});
-    if (!err.empty()) {
-      skip_ = "no test video: " + err;
-      return;
-    }
+    // data/video/flash.ivf is yellow for three seconds: the tour shows it a fraction of a second in.
     // Xvfb picks a free display itself and writes its number (tests run in parallel, each with its own server).
     const fs::path display = dir_ / "display";
     std::ostringstream cmd;

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""The fonts and libraries the game ships with or links, with their licenses as the Debian copyright files of this
-machine state them (/usr/share/doc/<package>/copyright) and their versions as dpkg reports them.
+"""The fonts and libraries the game ships with or links itself, with their licenses as the Debian copyright files
+state them (/usr/share/doc/<package>/copyright) and their versions as dpkg reports them, or, for the libraries
+built from Debian's sources (tools/deps/build-desktop-lib.sh), as that script pins them.
 
-The license scene (tools/scenes/flow_scenes.py) pages through this list; docs/licenses.md is written from it too:
+The license scene (tools/scenes/flow_scenes.py) pages through this list; docs/licenses.md shows it beside every
+library in the programs' link (tools/licenses/link_licenses.py, which this script runs on the built programs):
     tools/scenes/licenses.py [docs/licenses.md]
 """
 import os
@@ -10,15 +12,19 @@ import re
 import subprocess
 import sys
 
-# name, Debian packages (the first gives the version), license as the copyright file words it, copyright holders.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "licenses"))
+import link_licenses  # noqa: E402
+
+# name, Debian packages (the first gives the version; "source:NAME" is a library built from its pinned Debian
+# source), license as the copyright file words it, copyright holders.
 ENTRIES = [
     ("SDL2", ["libsdl2-2.0-0"], "zlib license",
      "1997-2023 Sam Lantinga and others"),
-    ("SDL2_image", ["libsdl2-image-2.0-0"], "zlib license; bundled parts MIT or public domain",
+    ("SDL2_image", ["source:SDL2_image"], "zlib license; bundled parts MIT or public domain",
      "1997-2023 Sam Lantinga and others"),
     ("SDL2_ttf", ["libsdl2-ttf-2.0-0"], "zlib license",
      "2001-2022 Sam Lantinga"),
-    ("SDL2_mixer", ["libsdl2-mixer-2.0-0"], "zlib license",
+    ("SDL2_mixer", ["source:SDL2_mixer"], "zlib license",
      "1997-2022 Sam Lantinga"),
     ("libvorbis", ["libvorbis0a", "libvorbisfile3"], "BSD 3-clause license",
      "2002-2020 Xiph.Org Foundation"),
@@ -38,11 +44,8 @@ ENTRIES = [
      "D. Richard Hipp"),
     ("libcurl", ["libcurl4"], "curl license (MIT-style)",
      "1997-2022 Daniel Stenberg and others"),
-    ("FFmpeg", ["libavformat59", "libavcodec59", "libavutil57", "libswscale6"],
-     "LGPL 2.1 or later; GPL 2 or later as Debian builds it",
-     "the FFmpeg developers"),
-    ("libgettextpo (GNU gettext)", ["libgettextpo0"], "GPL 3 or later",
-     "1999-2020 Free Software Foundation, Inc."),
+    ("dav1d", ["libdav1d6"], "BSD 2-clause license",
+     "2018-2022 VideoLAN and dav1d authors"),
     ("nlohmann/json", ["nlohmann-json3-dev"], "MIT license",
      "2013-2022 Niels Lohmann"),
     ("Noto Sans CJK", ["fonts-noto-cjk"], "SIL Open Font License 1.1",
@@ -55,6 +58,8 @@ GAME_NOTE = "The makers' own work: code, art, sound, video, text"
 
 def dpkg_version(package):
     """The installed version of a Debian package; the list is never written from guesses."""
+    if package.startswith("source:"):
+        return link_licenses.pinned_version(package[len("source:"):])
     try:
         out = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True, text=True, check=True)
     except (OSError, subprocess.CalledProcessError):
@@ -87,37 +92,14 @@ def rows(data_dir):
     return out
 
 
-def markdown(data_dir):
-    lines = ["# Licenses", "",
-             "The fonts and libraries Eight Rooms ships with or links, as the license scene lists them. Versions are",
-             "those dpkg reports on the build machine (Debian 12); the terms are those of each package's Debian",
-             "copyright file, `/usr/share/doc/<package>/copyright`, where the full texts are. Both the scene and",
-             "this page are written by `tools/scenes/licenses.py` (run `tools/scenes/flow_scenes.py` and",
-             "`tools/scenes/licenses.py` after a package upgrade).", "",
-             "| Name | Version | License | Copyright | Debian packages |", "|---|---|---|---|---|"]
-    for r in rows(data_dir):
-        pk = ", ".join(f"`{p}` {v}" for p, v in r["packages"]) or "—"
-        lines.append(f"| {r['name']} | {r['version']} | {r['license']} | {r['holders']} | {pk} |")
-    lines += ["", "## What the terms ask of a release", "",
-              "- The zlib, BSD, MIT, curl, FreeType, libpng and Fontconfig terms ask for the copyright and permission",
-              "  notices to travel with the game; the license scene and this page carry the names, the full notices are",
-              "  in the copyright files named above.",
-              "- Noto Sans CJK is under the SIL Open Font License 1.1: the font may be bundled, used and passed on",
-              "  with the game; it may not be sold by itself, and a changed version stays under the same license.",
-              "- libgettextpo is under the GPL, version 3 or later, and the FFmpeg libraries as Debian builds them",
-              "  are under the GPL, version 2 or later (FFmpeg's own sources are LGPL 2.1 or later). A build that",
-              "  links them is a combined work under the GPL 3: releasing it means offering the game's corresponding",
-              "  source under the GPL 3 too, or building without libgettextpo (the text tables are plain gettext",
-              "  catalogues) and against an LGPL-only FFmpeg.", ""]
-    return "\n".join(lines)
-
-
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     dest = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "docs", "licenses.md")
-    with open(dest, "w", encoding="utf-8") as f:
-        f.write(markdown(os.path.join(root, "data")))
-    print(f"wrote {dest}")
+    programs = [os.path.join(root, "build", p) for p in link_licenses.PROGRAMS]
+    missing = [p for p in programs if not os.path.exists(p)]
+    if missing:
+        sys.exit(f"licenses: build the programs first (make build): {', '.join(missing)}")
+    sys.exit(link_licenses.main(["--markdown", dest] + programs))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the game's videos: draws every frame of every reel (reels.py) as SVG, rasterises the frames with the
-game's own SVG loader (svgpng) and encodes each reel with ffmpeg to H.264 in MP4, with fixed settings and a single
+game's own SVG loader (svgpng) and encodes each reel with ffmpeg to AV1 in IVF, with fixed settings and a single
 encoder thread so the same files come out on every run.
 
 usage: build.py --svgpng PATH [--out DIR] [--frames DIR] [--jobs N] [NAME ...]
@@ -22,10 +22,11 @@ sys.path.insert(0, HERE)
 from film import FPS  # noqa: E402
 import reels  # noqa: E402
 
-# H.264 High profile, 4:2:0, no B-frame pyramid surprises: fixed quality, a key frame every 2 s, one thread.
-ENCODE = ["-c:v", "libx264", "-preset", "slow", "-tune", "animation", "-crf", "21", "-profile:v", "high",
-          "-level:v", "4.0", "-g", "60", "-threads", "1", "-x264-params", "threads=1:lookahead-threads=1",
-          "-flags:v", "+bitexact", "-fflags", "+bitexact", "-map_metadata", "-1", "-movflags", "+faststart", "-an"]
+# AV1 (libaom, 8-bit 4:2:0) in IVF: the game decodes it with dav1d, whose licence lets it ship anywhere. Fixed
+# quality, a key frame every 2 s, one thread and no tiles, so the encoder makes the same decisions on every run.
+ENCODE = ["-c:v", "libaom-av1", "-crf", "30", "-b:v", "0", "-cpu-used", "4", "-g", "60", "-keyint_min", "60",
+          "-threads", "1", "-row-mt", "0", "-tiles", "1x1", "-lag-in-frames", "19", "-pix_fmt", "yuv420p",
+          "-flags:v", "+bitexact", "-fflags", "+bitexact", "-map_metadata", "-1", "-an", "-f", "ivf"]
 
 
 def render_shot(reel, k, shot, folder, svgpng, pool):
@@ -61,7 +62,7 @@ def encode(reel, dirs, dest):
                      f"offset={(length - fade) / FPS:.6f}[{out}]")
         last, length = out, length - fade + reel.shots[k + 1].frames
     graph.append(f"[{last}]format=yuv420p[v]")
-    tmp = dest + ".part.mp4"
+    tmp = dest + ".part.ivf"
     cmd += ["-filter_complex", ";".join(graph), "-map", "[v]", "-frames:v", str(reel.frames)] + ENCODE + [tmp]
     subprocess.run(cmd, check=True)
     os.replace(tmp, dest)
@@ -95,7 +96,7 @@ def main():
                     jobs += j
                 for j in jobs:
                     j.result()
-                dest = os.path.normpath(os.path.join(a.out, reel.name + ".mp4"))
+                dest = os.path.normpath(os.path.join(a.out, reel.name + ".ivf"))
                 encode(reel, dirs, dest)
                 print(f"{dest}: {reel.frames} frames, {reel.frames / FPS:.2f} s, {os.path.getsize(dest)} bytes")
     finally:

@@ -21,6 +21,7 @@ PINS=(
   "sdl2-image libsdl2-image 2.6.3+dfsg-1"
   "sdl2-ttf libsdl2-ttf 2.20.1+dfsg-2"
   "sdl2-mixer libsdl2-mixer 2.6.2+dfsg-2"
+  "dav1d dav1d 1.0.0-2+deb12u1"
 )
 
 fail() { echo "build-deps.sh: $*" >&2; exit 1; }
@@ -30,8 +31,11 @@ prefix_of() { echo "$web/$1-$2"; }
 prefixes=()
 cmake_deps() { local IFS=';'; echo "${prefixes[*]}"; }
 
+# Configures and builds one library: with CMake, or with meson when the first argument is "meson".
 build_one() {
   local name=$1 pkg=$2 ver=$3; shift 3
+  local tool=cmake
+  if [ "${1:-}" = meson ]; then tool=meson; shift; fi
   local prefix; prefix=$(prefix_of "$name" "$ver")
   prefixes+=("$prefix")
   local stamp="$prefix/.built-rev$REV"
@@ -40,6 +44,28 @@ build_one() {
   local bdir="$web/build/$name-$ver"
   rm -rf "$bdir" "$prefix"; mkdir -p "$bdir"
   echo "build-deps.sh: building $name $ver (log: $bdir/build.log)" >&2
+  if [ "$tool" = meson ]; then
+    command -v meson > /dev/null || fail "$name: meson is missing (Debian package meson; tools/install-deps.sh web)"
+    # emscripten as meson's cross compiler: a wasm32 machine without threads or assembly.
+    cat > "$bdir/emscripten.cross" <<CROSS
+[binaries]
+c = 'emcc'
+cpp = 'em++'
+ar = 'emar'
+ranlib = 'emranlib'
+[host_machine]
+system = 'emscripten'
+cpu_family = 'wasm32'
+cpu = 'wasm32'
+endian = 'little'
+CROSS
+    { meson setup "$bdir/meson" "$src" --cross-file "$bdir/emscripten.cross" --prefix "$prefix" --libdir lib \
+        --buildtype release -Ddefault_library=static "$@" && ninja -C "$bdir/meson" -j "$jobs" &&
+      ninja -C "$bdir/meson" install; } > "$bdir/build.log" 2>&1 \
+      || { tail -30 "$bdir/build.log" >&2; fail "$name $ver failed to build: see $bdir/build.log"; }
+    touch "$stamp"
+    return 0
+  fi
   {
     emcmake cmake -S "$src" -B "$bdir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
       -DCMAKE_PREFIX_PATH="$(cmake_deps)" -DCMAKE_FIND_ROOT_PATH="$(cmake_deps)" \
@@ -68,6 +94,9 @@ for pin in "${PINS[@]}"; do
     sdl2-mixer) build_one "$name" "$pkg" "$ver" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
                 -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
                 -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF ;;
+    # The clips' AV1 decoder: 8-bit only, C only (no wasm assembly), no tools.
+    dav1d) build_one "$name" "$pkg" "$ver" meson -Dbitdepths=8 -Denable_asm=false -Denable_tools=false \
+                -Denable_tests=false -Denable_examples=false -Dlogging=false ;;
   esac
 done
 printf '%s\n' "${prefixes[@]}"

@@ -28,15 +28,15 @@ mkdir -p "$site/fonts" "$site/icons"
 # The text tables as the browser reads them: compiled catalogues, made again when their source changes.
 (cd "$root/data/text" && find . -name '*.po' -printf '%P\n') | while IFS= read -r po; do
   mo=$out/mo/${po%.po}.mo
-  if [ ! -f "$mo" ] || [ "$root/data/text/$po" -nt "$mo" ]; then
+  if [ ! -f "$mo" ] || [ "$root/data/text/$po" -nt "$mo" ] || [ "$root/tools/text/compile-catalogue.sh" -nt "$mo" ]; then
     mkdir -p "$(dirname "$mo")"
-    msgfmt --check -o "$mo" "$root/data/text/$po" || fail "msgfmt refused data/text/$po"
+    "$root/tools/text/compile-catalogue.sh" "$root/data/text/$po" "$mo" || fail "data/text/$po cannot be compiled"
   fi
 done
 
-# The clips, the design notes and the scripts stay out (the clips have no decoder in this build yet).
-excludes=(--exclude 'video/*' --exclude '*.sim' --exclude 'design/*' --exclude '*.md' --exclude '*.po')
-listing=$( (cd "$root" && find data config -type f ! -path 'data/video/*' ! -path 'data/design/*' ! -name '*.sim' \
+# The design notes, the scripts and the translators' sources stay out.
+excludes=(--exclude '*.sim' --exclude 'design/*' --exclude '*.md' --exclude '*.po')
+listing=$( (cd "$root" && find data config -type f ! -path 'data/design/*' ! -name '*.sim' \
             ! -name '*.md' ! -name '*.po' -printf '%p %s %T@\n'; cd "$out" && find mo -type f -printf '%p %s %T@\n') \
           | sort | sha256sum | cut -c1-16)
 if [ "$(cat "$out/.data-key" 2>/dev/null)" != "$listing" ] || [ ! -f "$site/eightrooms.data" ]; then

@@ -155,7 +155,10 @@ async function main() {
       await game.page.waitForTimeout(250);
     }
     await game.waitLine('view 1_1', 30000);
-    passed(`the opening reads through by taps (${pages} touches) into the stage`);
+    const opening = await game.trace();
+    assert.ok(opening.some(l => / video play VideoPlayerObject video\/Opening1\.ivf$/.test(l)), 'the first clip plays');
+    assert.deepStrictEqual(opening.filter(l => /cannot be played/.test(l)), [], 'every clip decodes');
+    passed(`the opening reads through by taps (${pages} touches) and its clips into the stage`);
 
     // Moves between views; each view draws differently.
     await game.page.waitForTimeout(3500);

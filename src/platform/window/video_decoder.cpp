@@ -1,77 +1,82 @@
-// Packet-by-packet decoding: a frame is converted once its time has come on the decoder's clock.
+// Frame-by-frame decoding: the IVF frames go to dav1d on the main loop (one thread, no frame delay, so nothing
+// runs beside the game), and a picture is converted to RGBA by SDL once its time has come on the clock.
 #include "platform/window/video_decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include <SDL.h>
+#include <dav1d/dav1d.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace er {
 
 namespace {
-std::string averr(int code) {
-  char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, buf, sizeof buf);
-  return buf;
+void quiet(void*, const char*, va_list) {}  // failures come back as return codes and are reported with the file
+
+std::string layoutName(const Dav1dPictureParameters& p) {
+  static const char* const names[] = {"monochrome", "4:2:0", "4:2:2", "4:4:4"};
+  return std::string(names[std::clamp(int(p.layout), 0, 3)]) + " " + std::to_string(p.bpc) + "-bit";
+}
+
+// The conversion matrix and range the stream's sequence header asks for; BT.601 studio range when it says nothing.
+SDL_YUV_CONVERSION_MODE conversionOf(const Dav1dPicture& p) {
+  if (p.seq_hdr && p.seq_hdr->color_range) return SDL_YUV_CONVERSION_JPEG;
+  if (p.seq_hdr && p.seq_hdr->mtrx == DAV1D_MC_BT709) return SDL_YUV_CONVERSION_BT709;
+  return SDL_YUV_CONVERSION_BT601;
 }
 }  // namespace
+
+VideoDecoder::VideoDecoder() : picture_(std::make_unique<Dav1dPicture>()), data_(std::make_unique<Dav1dData>()) {
+  *picture_ = {};
+  *data_ = {};
+}
 
 VideoDecoder::~VideoDecoder() { close(); }
 
 void VideoDecoder::close() {
-  if (sws_) sws_freeContext(sws_);
-  if (frame_) av_frame_free(&frame_);
-  if (packet_) av_packet_free(&packet_);
-  if (codec_) avcodec_free_context(&codec_);
-  if (fmt_) avformat_close_input(&fmt_);
-  sws_ = nullptr;
+  dav1d_picture_unref(picture_.get());
+  dav1d_data_unref(data_.get());
+  if (dav1d_) dav1d_close(&dav1d_);
 }
 
 bool VideoDecoder::open(const std::string& path, bool loop, std::string& why) {
   close();
   loop_ = loop;
-  int rc = avformat_open_input(&fmt_, path.c_str(), nullptr, nullptr);
-  if (rc < 0) {
-    why = averr(rc);
+  finished_ = pending_ = fresh_ = false;
+  next_ = 0;
+  loopOffset_ = lastPts_ = 0;
+  if (!ivf_.open(path, why)) return false;
+  if (ivf_.fourcc() != "AV01") {
+    why = "the video is \"" + std::string(ivf_.fourcc()) + "\", not AV1";
     return false;
   }
-  if ((rc = avformat_find_stream_info(fmt_, nullptr)) < 0) {
-    why = averr(rc);
+  Dav1dSettings s;
+  dav1d_default_settings(&s);
+  s.n_threads = 1;
+  s.max_frame_delay = 1;
+  s.logger.callback = quiet;
+  if (dav1d_open(&dav1d_, &s) < 0) {
+    why = "the AV1 decoder cannot be opened";
     return false;
   }
-  const AVCodec* dec = nullptr;
-  stream_ = av_find_best_stream(fmt_, AVMEDIA_TYPE_VIDEO, -1, -1, &dec, 0);
-  if (stream_ < 0 || !dec) {
-    why = "no video stream";
-    return false;
-  }
-  AVStream* st = fmt_->streams[stream_];
-  codec_ = avcodec_alloc_context3(dec);
-  if (!codec_ || avcodec_parameters_to_context(codec_, st->codecpar) < 0 || (rc = avcodec_open2(codec_, dec, nullptr)) < 0) {
-    why = "the decoder cannot be opened" + (rc < 0 ? ": " + averr(rc) : std::string());
-    return false;
-  }
-  timeBase_ = av_q2d(st->time_base);
-  startPts_ = st->start_time == AV_NOPTS_VALUE ? 0 : double(st->start_time) * timeBase_;
-  frame_ = av_frame_alloc();
-  packet_ = av_packet_alloc();
-  if (codec_->width <= 0 || codec_->height <= 0) {
-    why = "the video has no picture size";
-    return false;
-  }
-  outW_ = std::min(codec_->width, kMaxWidth);
-  outH_ = std::max(1, codec_->height * outW_ / codec_->width);
-  rgba_.assign(std::size_t(outW_) * outH_ * 4, 0);
+  const auto& frames = ivf_.frames();
+  startPts_ = double(frames.front().pts) * ivf_.tick();
+  frameLength_ = frames.size() > 1 ? double(frames[1].pts - frames[0].pts) * ivf_.tick() : 0;
+  if (frameLength_ <= 0) frameLength_ = 1.0 / 30;
   if (!readFrame()) {
     why = "no picture could be decoded";
     return false;
   }
-  convert();
+  const Dav1dPictureParameters& p = picture_->p;
+  if (p.w <= 0 || p.h <= 0) {
+    why = "the video has no picture size";
+    return false;
+  }
+  outW_ = std::min(p.w, kMaxWidth);
+  outH_ = std::max(1, p.h * outW_ / p.w);
+  rgba_.assign(std::size_t(outW_) * outH_ * 4, 0);
+  if (!convert(&why)) return false;
   pending_ = false;
   fresh_ = true;
   clock_ = 0;
@@ -79,53 +84,92 @@ bool VideoDecoder::open(const std::string& path, bool loop, std::string& why) {
 }
 
 double VideoDecoder::framePts() const {
-  const std::int64_t ts = frame_->best_effort_timestamp;
-  return (ts == AV_NOPTS_VALUE ? 0 : double(ts) * timeBase_ - startPts_) + loopOffset_;
+  return double(picture_->m.timestamp) * ivf_.tick() - startPts_ + loopOffset_;
 }
 
 bool VideoDecoder::readFrame() {
+  const auto& frames = ivf_.frames();
   while (true) {
-    int rc = avcodec_receive_frame(codec_, frame_);
-    if (rc == 0) {
+    if (data_->sz == 0 && next_ < frames.size()) {
+      const IvfReader::Frame& f = frames[next_++];
+      std::uint8_t* buffer = dav1d_data_create(data_.get(), f.size);
+      if (!buffer) return false;
+      std::memcpy(buffer, ivf_.data(f).data(), f.size);
+      data_->m.timestamp = f.pts;
+    }
+    // The decoder may take a frame in parts and hand a picture back in between (EAGAIN): the rest waits in data_.
+    int sent = 0;
+    if (data_->sz > 0) {
+      sent = dav1d_send_data(dav1d_, data_.get());
+      if (sent < 0 && sent != DAV1D_ERR(EAGAIN)) {
+        dav1d_data_unref(data_.get());
+        return false;  // a broken stream
+      }
+    }
+    Dav1dPicture next = {};
+    const int got = dav1d_get_picture(dav1d_, &next);
+    if (got == 0) {
+      dav1d_picture_unref(picture_.get());
+      *picture_ = next;
       pending_ = true;
       lastPts_ = framePts();
       return true;
     }
-    if (rc != AVERROR(EAGAIN)) return false;  // the end, or a broken stream
-    if (flushed_) return false;
-    rc = av_read_frame(fmt_, packet_);
-    if (rc < 0) {
-      avcodec_send_packet(codec_, nullptr);  // drain the frames the decoder still holds
-      flushed_ = true;
-      continue;
-    }
-    if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
-    av_packet_unref(packet_);
+    if (got != DAV1D_ERR(EAGAIN) || sent == DAV1D_ERR(EAGAIN)) return false;  // broken, or stuck on both sides
+    if (data_->sz == 0 && next_ >= frames.size()) return false;              // the end
   }
 }
 
-void VideoDecoder::convert() {
-  sws_ = sws_getCachedContext(sws_, frame_->width, frame_->height, AVPixelFormat(frame_->format), outW_, outH_,
-                              AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!sws_) return;
-  std::uint8_t* dst[4] = {rgba_.data(), nullptr, nullptr, nullptr};
-  int stride[4] = {outW_ * 4, 0, 0, 0};
-  sws_scale(sws_, frame_->data, frame_->linesize, 0, frame_->height, dst, stride);
+bool VideoDecoder::convert(std::string* why) {
+  const Dav1dPicture& pic = *picture_;
+  const Dav1dPictureParameters& p = pic.p;
+  if (p.layout != DAV1D_PIXEL_LAYOUT_I420 || p.bpc != 8) {
+    if (why) *why = "its pictures are " + layoutName(p) + "; the game plays 8-bit 4:2:0";
+    return false;
+  }
+  const int w = p.w, h = p.h, cw = (w + 1) / 2, ch = (h + 1) / 2;
+  planes_.resize(std::size_t(w) * h + 2 * std::size_t(cw) * ch);
+  std::uint8_t* out = planes_.data();
+  auto pack = [&](const void* plane, std::ptrdiff_t stride, int rowBytes, int rows) {
+    const auto* in = static_cast<const std::uint8_t*>(plane);
+    for (int y = 0; y < rows; ++y, out += rowBytes) std::memcpy(out, in + y * stride, std::size_t(rowBytes));
+  };
+  pack(pic.data[0], pic.stride[0], w, h);
+  pack(pic.data[1], pic.stride[1], cw, ch);
+  pack(pic.data[2], pic.stride[1], cw, ch);
+  SDL_SetYUVConversionMode(conversionOf(pic));
+  const bool scaled = w != outW_ || h != outH_;
+  if (scaled) full_.resize(std::size_t(w) * h * 4);
+  std::uint8_t* rgba = scaled ? full_.data() : rgba_.data();
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_IYUV, planes_.data(), w, SDL_PIXELFORMAT_ABGR8888, rgba, w * 4) != 0) {
+    if (why) *why = std::string("its pictures cannot be converted: ") + SDL_GetError();
+    return false;
+  }
+  if (scaled) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(full_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(rgba_.data(), outW_, outH_, 32, outW_ * 4, SDL_PIXELFORMAT_ABGR8888);
+    const bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    if (!ok) {
+      if (why) *why = std::string("its pictures cannot be scaled: ") + SDL_GetError();
+      return false;
+    }
+  }
+  return true;
 }
 
 bool VideoDecoder::rewind() {
-  const double length = lastPts_ + (codec_->framerate.num ? av_q2d(av_inv_q(codec_->framerate)) : 1.0 / 30);
-  if (av_seek_frame(fmt_, stream_, fmt_->streams[stream_]->start_time == AV_NOPTS_VALUE ? 0 : fmt_->streams[stream_]->start_time,
-                    AVSEEK_FLAG_BACKWARD) < 0)
-    return false;
-  avcodec_flush_buffers(codec_);
-  flushed_ = false;
+  const double length = lastPts_ + frameLength_;
+  dav1d_flush(dav1d_);
+  dav1d_data_unref(data_.get());
+  next_ = 0;
   loopOffset_ = length;
   return readFrame();
 }
 
 bool VideoDecoder::advance(double seconds) {
-  if (!fmt_ || finished_) return std::exchange(fresh_, false);
+  if (!dav1d_ || finished_) return std::exchange(fresh_, false);
   clock_ += seconds;
   bool changed = std::exchange(fresh_, false);
   // Frames whose time has passed are skipped; the latest due one is shown.

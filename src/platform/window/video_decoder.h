@@ -1,15 +1,16 @@
-// Reads a video file's picture stream through FFmpeg (libavformat, libavcodec, libswscale) as RGBA frames on a clock.
+// Reads a video file's AV1 picture stream from IVF (our own reader, dav1d for the frames) as RGBA frames on a clock.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct AVFormatContext;
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
-struct SwsContext;
+#include "platform/window/ivf_reader.h"
+
+struct Dav1dContext;
+struct Dav1dPicture;
+struct Dav1dData;
 
 namespace er {
 
@@ -18,7 +19,7 @@ class VideoDecoder {
   // Frames wider than this are scaled down as they are converted.
   static constexpr int kMaxWidth = 1280;
 
-  VideoDecoder() = default;
+  VideoDecoder();
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -36,22 +37,23 @@ class VideoDecoder {
   double clock() const { return clock_; }
 
  private:
-  bool readFrame();  // the next decoded frame into frame_; false at the end
+  bool readFrame();  // the next decoded picture into picture_; false at the end or on a broken stream
   double framePts() const;
-  void convert();
+  bool convert(std::string* why = nullptr);
   bool rewind();
   void close();
 
-  AVFormatContext* fmt_ = nullptr;
-  AVCodecContext* codec_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
-  SwsContext* sws_ = nullptr;
-  int stream_ = -1;
-  double timeBase_ = 0, startPts_ = 0;
+  IvfReader ivf_;
+  Dav1dContext* dav1d_ = nullptr;
+  std::unique_ptr<Dav1dPicture> picture_;
+  std::unique_ptr<Dav1dData> data_;  // what the decoder has not taken yet of the frame last read
+  std::size_t next_ = 0;  // the next IVF frame to send
+  double startPts_ = 0, frameLength_ = 0;
   int outW_ = 0, outH_ = 0;
-  bool loop_ = false, flushed_ = false, pending_ = false, finished_ = false, fresh_ = false;
+  bool loop_ = false, pending_ = false, finished_ = false, fresh_ = false;
   double clock_ = 0, loopOffset_ = 0, lastPts_ = 0;
+  std::vector<std::uint8_t> planes_;  // the picture's Y, U and V planes packed as SDL's IYUV
+  std::vector<std::uint8_t> full_;    // RGBA at the picture's size, when it is scaled down
   std::vector<std::uint8_t> rgba_;
 };
 
