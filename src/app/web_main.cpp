@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/window_addresses.h"
@@ -90,6 +91,7 @@ struct Game {
   er::WindowApp app;
   WebDevice* device = nullptr;
   double last = 0;
+  bool typing = false;  // an input field has the keyboard
   double slowestFrameMs = 0;  // the costliest frame on the page's thread since the page last asked
   bool held = false;
 };
@@ -115,6 +117,12 @@ void tick() {
   g.held = hold;
   g.app.frame(!hold, dt > 0 ? dt : er::Engine::kFrameSeconds);
   g.device->offerSaved();
+  // The page's text box follows the game's keyboard focus (it brings up the phone's keyboard).
+  if (const bool typing = SDL_IsTextInputActive(); typing != g.typing) {
+    g.typing = typing;
+    if (typing) EM_ASM({ Module.erTextBox.show(); });
+    else EM_ASM({ Module.erTextBox.hide(); });
+  }
   g.slowestFrameMs = std::max(g.slowestFrameMs, emscripten_get_now() - now);
 }
 
@@ -143,11 +151,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* er_object_on_page(const char* name) 
     j["w"] = rect.w * kx;
     j["h"] = rect.h * ky;
     j["shown"] = g_game->app.drawList().contains(o);
+    j["active"] = o->activeInHierarchy();
     j["path"] = o->path();
     j["world"] = {o->worldPosition().x, o->worldPosition().y};
   }
   out = j.dump();
   return out.c_str();
+}
+
+// Text typed into the page's text box, as the text input events SDL would make of it (each at most 31 bytes,
+// cut between characters).
+extern "C" EMSCRIPTEN_KEEPALIVE void er_text_typed(const char* text) {
+  std::string_view rest(text);
+  while (!rest.empty()) {
+    std::size_t n = std::min<std::size_t>(rest.size(), SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+    while (n < rest.size() && n > 0 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) --n;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    rest.substr(0, n).copy(e.text.text, n);
+    SDL_PushEvent(&e);
+    rest.remove_prefix(n);
+  }
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* er_saved_values() {

@@ -152,6 +152,34 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     })
     .catch(e => { console.warn(e.message); return false; });
 
+  // The phone's keyboard for the game's input fields: a canvas brings up none, so while a field has the focus a
+  // hidden text box of the page has it too, and what is typed there (composed text included) goes to the game
+  // as text input. Keys without text (erase, enter) reach the game as keys, as on the desktop.
+  Module.erTextBox = (() => {
+    let box = null;
+    const send = () => {
+      if (box.value) Module.ccall('er_text_typed', null, ['string'], [box.value]);
+      box.value = '';
+    };
+    const make = () => {
+      box = document.createElement('input');
+      box.type = 'text';
+      box.autocomplete = 'off';
+      box.setAttribute('autocapitalize', 'off');
+      box.setAttribute('aria-label', 'text');
+      // 16px: a phone's browser does not zoom into it.
+      box.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+      box.addEventListener('keypress', e => e.stopPropagation());  // the text arrives as input, once
+      box.addEventListener('input', e => { if (!e.isComposing) send(); });
+      box.addEventListener('compositionend', send);
+      document.body.appendChild(box);
+    };
+    return {
+      show() { if (!box) make(); box.value = ''; box.focus({preventScroll: true}); },
+      hide() { if (box) box.blur(); },
+    };
+  })();
+
   Module.erStarted = () => {
     Module.erStartedAt = performance.now() + performance.timeOrigin;
     Module.erTrace.push('web started'); if (Module.onGameStarted) Module.onGameStarted();

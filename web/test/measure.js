@@ -85,6 +85,15 @@ async function main() {
   console.log(`load to the complete title: first visit median ${median(first).toFixed(0)} ms ` +
               `(${first.map(v => v.toFixed(0)).join(', ')}); from the cache ${median(again).toFixed(0)} ms (goal <= 1500 ms)`);
 
+  // The same browser showing an empty page: what its renderer and GPU processes hold without the game.
+  const blankProfile = fs.mkdtempSync(path.join(os.tmpdir(), 'eightrooms-measure-'));
+  const blank = await open(url, blankProfile);
+  await blank.page.goto('about:blank');
+  await blank.page.waitForTimeout(1000);
+  const baseline = rssMb(blankProfile);
+  await blank.context.close();
+  fs.rmSync(blankProfile, {recursive: true, force: true});
+
   // Every view once, in the stage, as a player's first visit: the frame that draws it, and memory after it.
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'eightrooms-measure-'));
   const {context, page} = await open(url, profile);
@@ -113,7 +122,8 @@ async function main() {
   console.log(`first visit of each of ${views.length} views: median ${median(frame).toFixed(1)} ms, ` +
               `worst ${Math.max(...frame).toFixed(1)} ms (${worst}) (goal <= 16 ms)`);
   console.log(`memory after every view: wasm + JS heap at most ${peakHeap.toFixed(0)} MB; ` +
-              `renderer and GPU processes at most ${peakRss.toFixed(0)} MB resident (goal <= 300 MB)`);
+              `renderer and GPU processes at most ${peakRss.toFixed(0)} MB resident, ${baseline.toFixed(0)} MB of it the ` +
+              `same browser's on an empty page (goal <= 300 MB)`);
   await context.close();
   fs.rmSync(profile, {recursive: true, force: true});
   server.close();

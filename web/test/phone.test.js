@@ -86,6 +86,21 @@ class Game {
     }
     throw new Error(`${name} (${JSON.stringify(o)}) was touched ${tries} times and never taken`);
   }
+  // Whether the object (a panel's part: it may draw nothing itself) is shown within a few seconds.
+  async showsSoon(name, ms = 4000) {
+    for (let t = 0; t < ms; t += 100) {
+      if ((await this.object(name)).active) return true;
+      await this.page.waitForTimeout(100);
+    }
+    return false;
+  }
+  // Touches an object where it is drawn, once (an input field: it takes the focus, not a click).
+  async touch(name) {
+    const o = await this.object(name);
+    if (!o.shown) throw new Error(`${name} is not on the screen`);
+    await this.page.touchscreen.tap(o.x, o.y);
+    await this.page.waitForTimeout(200);
+  }
   async shot(name) {
     const file = path.join(shots, name + '.png');
     await this.page.screenshot({path: file});
@@ -220,6 +235,27 @@ async function main() {
     assert.ok(difference(unselected, selected, slot) > 3, 'the selected broom looks selected');
     passed('after the kill, Continue brings the broom back, and it can be selected');
 
+    // The bug report through the browser's fetch: the same form the desktop posts, the thanks shown.
+    const posts = [];
+    await context.route(/\/formResponse$/, route => {
+      posts.push(route.request().postData());
+      route.fulfill({status: 200, headers: {'Access-Control-Allow-Origin': '*'}, body: 'thanks'});
+    });
+    await game.tap('UI/MenuButton');
+    await game.tap('ReportButton');
+    await game.touch('ReportInput');  // the field takes the keyboard; no click
+    await game.page.keyboard.type('door & 引き出し');
+    await game.page.waitForTimeout(300);
+    await game.tap('SendButton');
+    await game.waitLine(/ http 200$/);
+    assert.strictEqual(posts.length, 1);
+    assert.match(posts[0], /^entry\.\d+=%5B.*door\+%26\+%E5%BC%95%E3%81%8D%E5%87%BA%E3%81%97$/, 'the form as the desktop encodes it');
+    await game.shot('06b-report-sent');
+    assert.ok(await game.showsSoon('ReportThanks'), 'the thanks are shown');
+    await game.shot('06b-report-sent');
+    await game.tap('CloseReportButton');
+    passed('the bug report posts its form through fetch and thanks the player');
+
     // A reload, and a closed tab: the same saved game, the same picture.
     const saved = await game.saved();
     await game.page.reload();
@@ -248,6 +284,22 @@ async function main() {
     img = await game.shot('08-offline-title');
     assert.ok(bright(pixel(img, ng.x + ng.w * 0.12, ng.y + ng.h / 2)), 'the title is drawn offline');
     passed('with no network the game starts from the cache, with its saved game');
+
+    // Offline, the bug report says it cannot connect and sends nothing.
+    await game.tap('LoadGameButton');
+    await game.waitLine('scene Stage1Scene');
+    await game.page.waitForTimeout(3500);
+    await game.tap('UI/MenuButton');
+    await game.tap('ReportButton');
+    await game.touch('ReportInput');  // the field takes the keyboard; no click
+    await game.page.keyboard.type('offline');
+    await game.page.waitForTimeout(300);
+    await game.tap('SendButton');
+    await game.waitLine(/ http error Cannot connect to destination host$/);
+    assert.ok(await game.showsSoon('ReportError'), 'the player is told it could not be sent');
+    assert.strictEqual(posts.length, 1, 'nothing was sent');
+    await game.shot('08b-report-offline');
+    passed('offline, the bug report says it cannot connect');
 
     assert.deepStrictEqual(errors, [], 'no script errors in the page');
     await context.close();
