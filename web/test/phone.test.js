@@ -86,6 +86,15 @@ class Game {
     }
     throw new Error(`${name} (${JSON.stringify(o)}) was touched ${tries} times and never taken`);
   }
+  // Opens the bug report from the menu, types into its field on the keyboard and sends it.
+  async report(text) {
+    await this.tap('UI/MenuButton');
+    await this.tap('ReportButton');
+    await this.touch('ReportInput');  // the field takes the keyboard; no click
+    await this.page.keyboard.type(text);
+    await this.page.waitForTimeout(300);
+    await this.tap('SendButton');
+  }
   // Whether the object (a panel's part: it may draw nothing itself) is shown within a few seconds.
   async showsSoon(name, ms = 4000) {
     for (let t = 0; t < ms; t += 100) {
@@ -241,12 +250,7 @@ async function main() {
       posts.push(route.request().postData());
       route.fulfill({status: 200, headers: {'Access-Control-Allow-Origin': '*'}, body: 'thanks'});
     });
-    await game.tap('UI/MenuButton');
-    await game.tap('ReportButton');
-    await game.touch('ReportInput');  // the field takes the keyboard; no click
-    await game.page.keyboard.type('door & 引き出し');
-    await game.page.waitForTimeout(300);
-    await game.tap('SendButton');
+    await game.report('door & 引き出し');
     await game.waitLine(/ http 200$/);
     assert.strictEqual(posts.length, 1);
     assert.match(posts[0], /^entry\.\d+=%5B.*door\+%26\+%E5%BC%95%E3%81%8D%E5%87%BA%E3%81%97$/, 'the form as the desktop encodes it');
@@ -289,12 +293,7 @@ async function main() {
     await game.tap('LoadGameButton');
     await game.waitLine('scene Stage1Scene');
     await game.page.waitForTimeout(3500);
-    await game.tap('UI/MenuButton');
-    await game.tap('ReportButton');
-    await game.touch('ReportInput');  // the field takes the keyboard; no click
-    await game.page.keyboard.type('offline');
-    await game.page.waitForTimeout(300);
-    await game.tap('SendButton');
+    await game.report('offline');
     await game.waitLine(/ http error Cannot connect to destination host$/);
     assert.ok(await game.showsSoon('ReportError'), 'the player is told it could not be sent');
     assert.strictEqual(posts.length, 1, 'nothing was sent');
