@@ -9,9 +9,11 @@ const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
                '.svg': 'image/svg+xml', '.otf': 'font/otf', '.data': 'application/octet-stream'};
 
-// Serves the site's files (GET only); `bytes` counts what went out, per path.
+// Serves the site's files (GET only); `sent` counts what went out, per path. `server.rewrite(path, fn)` changes a
+// file as served (a new version of the site, without building one).
 function serve(root, port = 0) {
   const sent = {};
+  const rewrites = {};
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     let file = path.join(root, decodeURIComponent(url.pathname));
@@ -19,8 +21,10 @@ function serve(root, port = 0) {
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404).end(); return; }
+      const rewrite = rewrites[url.pathname];
+      if (rewrite) body = Buffer.from(rewrite(body.toString('utf8')));
       // Revalidated as a real server would: an unchanged file is not sent again.
-      const modified = fs.statSync(file).mtime.toUTCString();
+      const modified = rewrite ? new Date().toUTCString() : fs.statSync(file).mtime.toUTCString();
       if (req.headers['if-modified-since'] === modified) { res.writeHead(304).end(); return; }
       sent[url.pathname] = (sent[url.pathname] || 0) + body.length;
       sent.total = (sent.total || 0) + body.length;
@@ -30,6 +34,7 @@ function serve(root, port = 0) {
     });
   });
   server.sent = sent;
+  server.rewrite = (pathname, fn) => { rewrites[pathname] = fn; };
   return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 

@@ -300,6 +300,20 @@ async function main() {
     await game.shot('08b-report-offline');
     passed('offline, the bug report says it cannot connect');
 
+    // A new version of the site: its service worker fills a cache of its own, drops the old one, and the saved
+    // game stays.
+    await context.setOffline(false);
+    const before = await game.page.evaluate(() => caches.keys());
+    assert.strictEqual(before.length, 1);
+    server.rewrite('/sw.js', text => text.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-next'"));
+    await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
+    await game.page.waitForFunction(old => caches.keys().then(k => k.length === 1 && k[0] === old + '-next'),
+                                    before[0], {timeout: 30000, polling: 200});
+    await game.page.reload();
+    await game.page.waitForFunction(() => Module.erTrace.includes('web started'), null, {timeout: 30000});
+    assert.deepStrictEqual(await game.saved(), saved, 'the saved game outlives the new version');
+    passed('a new version of the site replaces the cache and keeps the saved game');
+
     assert.deepStrictEqual(errors, [], 'no script errors in the page');
     await context.close();
 
