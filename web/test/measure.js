@@ -12,6 +12,8 @@ const {serve, findChromium, chromiumArgs, PHONE} = require('./harness');
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const runs = +(process.argv[3] || 5);
+// SCALE=1 measures the same phone at device scale 1, to see what the pixel count costs.
+const phone = {...PHONE, deviceScaleFactor: +(process.env.SCALE || PHONE.deviceScaleFactor)};
 
 function median(v) { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; }
 
@@ -42,7 +44,7 @@ function rssMb(profile) {
 
 async function open(url, profile) {
   const context = await chromium.launchPersistentContext(profile, {executablePath: findChromium(), headless: true,
-                                                                  args: chromiumArgs(), ...PHONE});
+                                                                  args: chromiumArgs(), ...phone});
   const page = context.pages()[0] || await context.newPage();
   return {context, page};
 }

@@ -280,6 +280,12 @@ async function main() {
 
     // No network: the service worker has the whole game.
     await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 15000});
+    // Chromium's own verdict: the manifest reads cleanly and the site can be installed as an app.
+    const cdp = await context.newCDPSession(game.page);
+    assert.deepStrictEqual((await cdp.send('Page.getAppManifest')).errors, []);
+    assert.deepStrictEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    await cdp.detach();
+    passed('the site is an installable app (manifest, icons, service worker)');
     await context.setOffline(true);
     await game.page.reload();
     await game.page.waitForFunction(() => Module.erTrace.includes('web started'), null, {timeout: 30000});
