@@ -327,6 +327,23 @@ async function main() {
     // plays on with every refused save logged.
     const browser = await chromium.launch({executablePath: findChromium(), headless: true, args: chromiumArgs()});
     try {
+      // The device language from the browser (navigator.languages), through the desktop's rules: the title in
+      // that language, and only the font face of its region fetched.
+      for (const [locale, words, face] of [['ja-JP', 'Words_JP', 'JP'], ['ko-KR', 'Words_KR', 'KR'],
+                                           ['zh-TW', 'Words_CT', 'TC'], ['de-DE', 'Words_EN', 'JP']]) {
+        const ctx = await browser.newContext({...PHONE, locale});
+        const g = new Game(await ctx.newPage());
+        await g.open(url + '?nosw');
+        await g.page.waitForTimeout(300);
+        assert.strictEqual((await g.object(`NewGameButton/${words}`)).shown, true, `${locale}: the title's words`);
+        const fonts = await g.page.evaluate(() => performance.getEntriesByType('resource')
+          .map(e => new URL(e.name).pathname).filter(p => p.includes('/fonts/')));
+        assert.deepStrictEqual(fonts, [`/fonts/game-${face}.otf`], `${locale}: one face, the region's`);
+        await g.shot(`10-title-${locale}`);
+        await ctx.close();
+      }
+      passed('the title speaks the browser\'s language, with only its region\'s font face fetched');
+
       for (const [why, refuse] of [
         ['the database cannot be opened', () => {
           IDBFactory.prototype.open = function () { throw new DOMException('no storage in this window', 'InvalidStateError'); };
