@@ -154,6 +154,20 @@ async function main() {
     assert.strictEqual((await game.object('LoadGameButton')).shown, true);
     passed('the title appears complete, letterboxed in portrait');
 
+    // Turned to landscape and back: the game fits the new shape whole, bars beside it, then fills the width again.
+    await game.page.setViewportSize({width: 844, height: 390});
+    await game.page.waitForTimeout(500);
+    const turned = await game.object('NewGameButton');
+    img = await game.shot('01b-title-landscape');
+    assert.ok(Math.abs(turned.x - 422) < 2, 'the game is centred on the wide screen');
+    assert.ok(turned.w < ng.w / 3 * 0.6, 'the game is scaled down to the height');
+    assert.ok(black(pixel(img, 30, img.height / 2)) && black(pixel(img, img.width - 30, img.height / 2)), 'bars beside it');
+    assert.ok(bright(pixel(img, (turned.x - turned.w * 0.38) * 3, turned.y * 3)), 'the button is drawn where it is');
+    await game.page.setViewportSize(PHONE.viewport);
+    await game.page.waitForTimeout(500);
+    assert.deepStrictEqual(await game.box('NewGameButton'), ng, 'back in portrait, as before');
+    passed('turning the phone re-fits the game, letterboxed either way');
+
     // The sound's audio context is there from the start; a phone's browser lets it play from the first touch
     // (headless Chromium lets it run before, so only the state after the touch is checked).
     assert.ok(await game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext !== undefined), 'sound is open');
