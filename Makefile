@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench package tidy clean
+.PHONY: deps configure build play sim test test-sanitize fuzz random-play check bench package tidy clean web serve-web test-web measure-web
 
 deps:
 	@tools/install-deps.sh
@@ -79,5 +79,27 @@ tidy: build
 	@tools/install-deps.sh tidy
 	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p $(BUILD) --quiet 2>/dev/null
 
+# The game for phones' browsers: a static site in $(WEB_BUILD)/site (emscripten; libraries built once from
+# Debian's sources into ~/.cache/eightrooms/web). serve-web serves it on 127.0.0.1:$(WEB_PORT) for trying.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+web:
+	@tools/install-deps.sh web
+	@WEB_BUILD=$(WEB_BUILD) JOBS=$(JOBS) tools/web/build-site.sh
+
+serve-web: web
+	@echo "Eight Rooms on http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+
+# The site in headless Chromium as a phone, and the simulator's walkthrough in wasm under Node.
+test-web: web
+	@WEB_BUILD=$(WEB_BUILD) tools/web/test-web.sh
+
+# The web goals measured in headless Chromium as a phone (load to the title, first visit of every view, memory,
+# transfer size); figures printed, nothing asserted.
+measure-web: web
+	@cd web/test && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; } && \
+		node measure.js $(abspath $(WEB_BUILD))/site
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

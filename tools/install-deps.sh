@@ -6,6 +6,7 @@
 #   install-deps.sh fuzz     everything, and clang with its libFuzzer runtime (make fuzz)
 #   install-deps.sh bench    playing and the tests (make bench)
 #   install-deps.sh tidy     that, with clang-tidy and clang-format (make tidy)
+#   install-deps.sh web      that, with emscripten, Node and Chromium (make web, make test-web)
 set -euo pipefail
 PLAY=(cmake g++ make pkg-config
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
@@ -26,7 +27,12 @@ case "${1:-}" in
   bench) PKGS=("${PLAY[@]}" "${TEST[@]}") ;;
   # make tidy and formatting need clang-tidy and clang-format.
   tidy) PKGS=("${PLAY[@]}" "${TEST[@]}" clang-tidy clang-format) ;;
-  *) echo "usage: $0 [play|package|fuzz|bench|tidy]" >&2; exit 2 ;;
+  # the web build and its browser tests: emscripten, the tools that fetch and unpack Debian's source packages,
+  # the font subsetter, Node and Chromium.
+  web) PKGS=("${PLAY[@]}" "${TEST[@]}" emscripten ninja-build meson python3-fonttools nodejs chromium)
+       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
+       command -v npm > /dev/null || PKGS+=(npm) ;;
+  *) echo "usage: $0 [play|package|fuzz|bench|tidy|web]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PKGS[@]}"; do

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_addresses.h"
 #include "app/window_script.h"
 #include "platform/ads/ad_network.h"
 #include "platform/command_line.h"
@@ -62,28 +63,6 @@ double peakMemoryMb() {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
   return -1;
-}
-
-// The outside addresses the settings name: every string value that is a web address.
-std::set<std::string> addressesIn(const std::string& file) {
-  std::set<std::string> out;
-  if (file.empty()) return out;
-  std::ifstream in(file);
-  const auto doc = nlohmann::json::parse(in, nullptr, false, true);
-  if (doc.is_discarded()) {
-    std::fprintf(stderr, "eightrooms: settings %s are not readable JSON; no address can be opened\n", file.c_str());
-    return out;
-  }
-  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& v) {
-    if (v.is_string()) {
-      const std::string s = v.get<std::string>();
-      if (s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0) out.insert(s);
-    } else if (v.is_structured()) {
-      for (auto& x : v) walk(x);
-    }
-  };
-  walk(doc);
-  return out;
 }
 
 }  // namespace
@@ -163,7 +142,7 @@ int main(int argc, char** argv) {
   sim.language = language.empty() ? er::DeviceLanguage() : language;
   win.language = sim.language;
   win.dataDir = sim.dataDir;
-  win.addresses = addressesIn(sim.settings.empty() ? er::Settings::DefaultFile(sim.dataDir) : sim.settings);
+  win.addresses = er::AddressesIn(sim.settings.empty() ? er::Settings::DefaultFile(sim.dataDir) : sim.settings);
 
   er::Simulator simulator(sim);
   if (script.empty()) {

@@ -651,4 +651,8 @@ bool SqlitePrefsStore::retry() {
   return flush();
 }
 
+std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& name) {
+  return std::make_unique<SqlitePrefsStore>(name);
+}
+
 }  // namespace er

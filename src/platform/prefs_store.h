@@ -142,6 +142,9 @@ class SqlitePrefsStore : public PrefsStore {
   StoreHealth health_;
 };
 
+// The player's saved game by name: an SQLite file on the desktop, an IndexedDB database in the browser.
+std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& name);
+
 // The player's per-user data folder for the store, screenshots and logs.
 std::string DefaultDataFolder();
 

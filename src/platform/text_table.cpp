@@ -29,10 +29,17 @@ Settings& settings() {
   return s;
 }
 
+// The browser build runs without threads: there a table is read when it is delivered, from the page's memory.
+#ifdef __EMSCRIPTEN__
+constexpr auto kReadPolicy = std::launch::deferred;
+#else
+constexpr auto kReadPolicy = std::launch::async;
+#endif
+
 Loaded load(const std::string& path, const std::string& name, const std::string& language) {
   auto& cache = settings().loaded;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  Loaded f = std::async(std::launch::async, [path, name, language] {
+  Loaded f = std::async(kReadPolicy, [path, name, language] {
                return std::make_shared<const TextTable>(TextTable::readFile(path, name, language));
              }).share();
   cache.emplace(path, f);

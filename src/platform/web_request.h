@@ -52,6 +52,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
  private:
   WebRequest() = default;
   void deliver(Result r, long status, std::string error, std::string body);
+  // Marks the request sent and traces it; false when there is nothing to send (sent already, or offline:
+  // then the connection error is on its way).
+  bool startSending();
 
   std::string method_ = "POST", url_, upload_;
   std::vector<std::pair<std::string, std::string>> headers_;
@@ -61,6 +64,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   long status_ = 0;
   std::string error_, body_;
 };
+
+// The upload as the trace shows it: the first 160 bytes and the whole size.
+std::string UploadSummary(const std::string& body);
 
 // Waits for background exchanges still running (program exit).
 void JoinWebRequests();

@@ -50,7 +50,7 @@ Simulator::Simulator(SimOptions opts) : opts_(std::move(opts)) {
   e.reset();
   e.setDataDir(opts_.dataDir);
   e.setDeviceLanguage(opts_.language);
-  if (!opts_.store.empty()) e.setPrefs(std::make_unique<SqlitePrefsStore>(opts_.store));
+  if (!opts_.store.empty()) e.setPrefs(OpenPrefsStore(opts_.store));
   else e.setPrefs(std::make_unique<MemoryPrefsStore>());
   const std::string settings = !opts_.settingsStore.empty() ? opts_.settingsStore
                                : opts_.store.empty()          ? std::string()

@@ -46,14 +46,12 @@ std::optional<FontFace> match(const char* family, const char* lang, bool needCov
 
 std::optional<FontFace> FindGameFont(const std::string& tag) {
   if (!FcInit()) return std::nullopt;
-  const std::string l = tag.substr(0, 2);
-  const bool traditional = tag.find("Hant") != std::string::npos || tag.find("TW") != std::string::npos ||
-                           tag.find("HK") != std::string::npos || tag.find("MO") != std::string::npos;
+  const std::string region = FontRegion(tag);
   // The regional face first, so that shared characters take the reader's own shapes.
   std::vector<std::pair<const char*, const char*>> tries;
-  if (l == "ko") tries.push_back({"Noto Sans CJK KR", "ko"});
-  else if (l == "zh" && traditional) tries.push_back({"Noto Sans CJK TC", "zh-tw"});
-  else if (l == "zh") tries.push_back({"Noto Sans CJK SC", "zh-cn"});
+  if (region == "KR") tries.push_back({"Noto Sans CJK KR", "ko"});
+  else if (region == "TC") tries.push_back({"Noto Sans CJK TC", "zh-tw"});
+  else if (region == "SC") tries.push_back({"Noto Sans CJK SC", "zh-cn"});
   tries.push_back({"Noto Sans CJK JP", "ja"});
   tries.push_back({nullptr, "ja"});
   for (auto [family, lang] : tries)
