@@ -14,6 +14,7 @@ RANKS = {
     "platform": 0,
     "platform/ads": 0,
     "platform/window": 1,
+    "platform/web": 1.5,  # the browser's transports; its fonts come through the window's font lookup
     "sound": 2,
     "language": 3,
     "core": 4,
@@ -71,7 +72,7 @@ def upward_includes(root):
             if there is None or there == here:
                 continue
             up = RANKS[there] > rank or (RANKS[there] == rank and here != there and not {here, there} <= {"platform", "platform/ads"})
-            window_misuse = there == "platform/window" and here not in ("app", "bench")
+            window_misuse = there == "platform/window" and here not in ("app", "bench", "platform/web")
             if up or window_misuse:
                 line = f.read_text(encoding="utf-8")[: m.start()].count("\n") + 1
                 faults.append(f"{f.relative_to(root)}:{line}: {here} includes \"{m.group(1)}\" of {there}, which is not below it")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails on a process-wide static of the game folders that would not go back to its start value by itself.
 
-In src/ outside the platform, a mutable `static inline` member must be a ProcessStatic (which joins the reset list
+In src/ outside the platform and the programs (src/app), a mutable `static inline` member must be a ProcessStatic (which joins the reset list
 where it is defined), or a manager's `instance` pointer (claimed in Awake and released in OnDestroy through
 platform/singleton.h, so the engine's teardown clears it). Mutable variables at namespace scope are not allowed
 in game files at all. Exits 1 listing every offender; `--self-test` checks that the rule catches them."""
@@ -18,7 +18,8 @@ NAMESPACE_VAR = re.compile(r"^(?:static\s+)?(?!return|using|namespace|template|c
 def offenders(root):
     out = []
     for f in sorted((root / "src").rglob("*")):
-        if f.suffix not in (".h", ".cpp") or "platform" in f.relative_to(root / "src").parts[:1]:
+        # The platform has its own teardown; a program's main (src/app) holds what its own main loop needs.
+        if f.suffix not in (".h", ".cpp") or f.relative_to(root / "src").parts[:1] in (("platform",), ("app",)):
             continue
         text = f.read_text(encoding="utf-8")
         for m in MEMBER.finditer(text):

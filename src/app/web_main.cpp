@@ -216,7 +216,7 @@ void start(int fontArrived) {
   g_game->simulator = std::make_unique<er::Simulator>(g_sim);
   // A player closes the ads and the game runs on while the network answers.
   er::MainThread::setWaitForWork(false);
-  er::ads::AdNetwork::SetAutoViewer(false);
+  er::ads::AdNetwork::setAutoViewer(false);
   engine.trace().setKeep(false);
   // The simulator has set up the trace's sinks; the page's goes beside them.
   static cookie_io_functions_t io{nullptr, traceWrite, nullptr, nullptr};

@@ -55,7 +55,7 @@ Simulator::Simulator(SimOptions opts) : opts_(std::move(opts)) {
   const std::string settings = !opts_.settingsStore.empty() ? opts_.settingsStore
                                : opts_.store.empty()          ? std::string()
                                                               : SettingsStoreBeside(opts_.store);
-  if (!settings.empty()) e.setSettingsStore(std::make_unique<SqlitePrefsStore>(settings));
+  if (!settings.empty()) e.setSettingsStore(OpenPrefsStore(settings));
   else e.setSettingsStore(std::make_unique<MemoryPrefsStore>());
   e.trace().clearSinks();
   if (opts_.echoTrace) e.trace().addSink(stdout);

@@ -22,6 +22,7 @@ PINS=(
   "sdl2-ttf libsdl2-ttf 2.20.1+dfsg-2"
   "sdl2-mixer libsdl2-mixer 2.6.2+dfsg-2"
   "dav1d dav1d 1.0.0-2+deb12u1"
+  "utf8proc utf8proc 2.8.0-1"
 )
 
 fail() { echo "build-deps.sh: $*" >&2; exit 1; }
@@ -97,6 +98,8 @@ for pin in "${PINS[@]}"; do
     # The clips' AV1 decoder: 8-bit only, C only (no wasm assembly), no tools.
     dav1d) build_one "$name" "$pkg" "$ver" meson -Dbitdepths=8 -Denable_asm=false -Denable_tools=false \
                 -Denable_tests=false -Denable_examples=false -Dlogging=false ;;
+    # Graphemes and character data for the line breaking and the input field.
+    utf8proc) build_one "$name" "$pkg" "$ver" -DUTF8PROC_INSTALL=ON -DUTF8PROC_ENABLE_TESTING=OFF ;;
   esac
 done
 printf '%s\n' "${prefixes[@]}"
