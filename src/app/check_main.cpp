@@ -11,10 +11,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--data" && i + 1 < argc) opts.dataDir = argv[++i];
+    else if (a == "--design" && i + 1 < argc) opts.designFile = argv[++i];
     else if (a == "--max-states" && i + 1 < argc) opts.maxStates = std::strtoull(argv[++i], nullptr, 10);
     else if (a == "--quiet") quiet = true;
     else {
-      std::fprintf(stderr, "usage: eightrooms-check [--data DIR] [--max-states N] [--quiet]\n");
+      std::fprintf(stderr, "usage: eightrooms-check [--data DIR] [--design FILE] [--max-states N] [--quiet]\n");
       return 2;
     }
   }

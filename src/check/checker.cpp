@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/register_game.h"
+#include "check/clue_fairness.h"
 #include "check/progress_model.h"
 #include "check/scene_model.h"
 #include "check/settings_check.h"
@@ -40,7 +41,11 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   // A scene the loader refuses never runs; proving play on it would only repeat the loader's findings.
   if (!errors.empty()) return;
   ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
-  ProveNoSoftLock(model, report, options.maxStates);
+  std::vector<Progress> states;
+  ProveNoSoftLock(model, report, options.maxStates, &states);
+  const std::string design =
+      options.designFile.empty() ? options.dataDir + "/design/puzzles.json" : options.designFile;
+  CheckCluesFair(model, states, ReadClueFacts(design, report), report);
 }
 
 std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& options) {

@@ -15,6 +15,7 @@ struct CheckOptions {
   std::string dataDir = "data";
   size_t maxStates = 2'000'000;  // a soft-lock proof that needs more states is reported incomplete
   CodeFacts facts = CodeFacts::Game();
+  std::string designFile;  // the stage design whose clue facts are judged; "" : DIR/design/puzzles.json
 };
 
 // Checks every file of the data folder.

@@ -111,13 +111,25 @@ def print_table_view():
             k.rect(600, 540, 380, 480, "paper", "ink"), lino_block(640, 600, 300, 300), k.vignette()]
 
 
-def lino_block(x, y, w, h, printed=False):
-    """The carved linoleum block: a key and 3 8 6 2, mirrored so it reads the wrong way round."""
-    out = [k.rect(x, y, w, h, k.vgrad("#d8b48a", "#b98a5a"), "ink", rx=8)]
-    inner = k.group([k.icon_key(w * 0.5, h * 0.3, w * 0.6, "#8a5a3a"),
-                     k.text("3862", w * 0.5, h * 0.55, h * 0.2, "#6b3e22", h * 0.035)])
-    out.append(k.group([inner], f"translate({x + w} {y}) scale(-1 1)"))
-    return k.group(out)
+def lino_block(x, y, w, h, inked=False):
+    """The carved linoleum block: a key and 3 8 6 2, mirrored. Bare, the shallow cuts are lost in the lino's
+    own grain; only the ink of the roller makes them stand out, so the code is not there to read before it."""
+    if inked:
+        out = [k.rect(x, y, w, h, k.vgrad("#3a3440", "#24202a"), "ink", rx=8)]
+        inner = k.group([k.icon_key(w * 0.5, h * 0.3, w * 0.6, "#d8b48a"),
+                         k.text("3862", w * 0.5, h * 0.55, h * 0.2, "#d8b48a", h * 0.035)])
+        out.append(k.group([inner], f"translate({x + w} {y}) scale(-1 1)"))
+        return k.group(out)
+    out = [k.rect(x, y, w, h, k.vgrad("#d8b48a", "#b98a5a"), "ink", rx=8),
+           k.group([k.icon_key(w * 0.5, h * 0.3, w * 0.6, "#c79c6c")], f"translate({x + w} {y}) scale(-1 1)")]
+    # the gouged area of the numbers: short cuts in every direction, the same tone as the block
+    cuts = []
+    for i in range(14):
+        cx = x + w * (0.16 + 0.05 * i + 0.02 * (i % 3))
+        cy = y + h * (0.5 + 0.1 * ((i * 7) % 4) / 3)
+        dx, dy = (14, 10) if i % 2 else (-8, 16)
+        cuts.append(k.seg(cx, cy, cx + dx, cy + dy, "#c39868", 5))
+    return k.group(out + cuts)
 
 
 def ink_slab_view():
@@ -135,7 +147,7 @@ def lino_view():
 
 def lino_print():
     """The print pulled beside the block: the key and 3 8 6 2 the right way round, a key-box tag in the corner."""
-    return [k.rect(560, 760, 400, 440, "#fffaf0", "ink", 4),
+    return [lino_block(200, 460, 380, 380, inked=True), k.rect(560, 760, 400, 440, "#fffaf0", "ink", 4),
             k.icon_key(760, 880, 240, "#2a2a2a"), k.text("3862", 760, 980, 90, "#2a2a2a", 14),
             k.tag("key", 920, 800, 56)]
 
