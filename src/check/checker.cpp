@@ -8,6 +8,7 @@
 
 #include "app/register_game.h"
 #include "check/clue_fairness.h"
+#include "check/picture_agreement.h"
 #include "check/progress_model.h"
 #include "check/scene_model.h"
 #include "check/settings_check.h"
@@ -46,6 +47,7 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   const std::string design =
       options.designFile.empty() ? options.dataDir + "/design/puzzles.json" : options.designFile;
   CheckCluesFair(model, states, ReadClueFacts(design, report), report);
+  CheckPicturesAgree(model, states, ReadSharedThings(design, report), report);
 }
 
 std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& options) {

@@ -43,7 +43,8 @@ OPENED = {
 # Faded out during the opening: not part of the opened state after a restart.
 FADED_OUT = {"Stage1_8_7_2_Image_NoLock"}
 # Clues that appear elsewhere once a lock opens (shown by the lock's show list).
-CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_MobileTurned"],
+CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_MobileTurned",
+                         "Stage1_2_1_Image_MobileTurned"],
          "ShowCase": ["Stage1_4_16_Image_NoCover"]}
 # Symbol families of dial faces in data/art/faces, when a lock's symbols could come from more than one.
 FACE_FAMILY = {"ChokeBox": "chalk", "Palette": "paint", "CalenderLock": ["month", None, None]}

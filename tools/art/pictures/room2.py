@@ -41,13 +41,15 @@ def printing_table(x, y, w, h):
 
 def drying_rack(x, y, w, h):
     out = [k.rect(x, y, 16, h, k.metal(), "ink", 3), k.rect(x + w - 16, y, 16, h, k.metal(), "ink", 3)]
+    # the prints are wide strips at any size: their height follows the rack's width, not a fixed number
+    s = w / 920
     for r in range(3):
         ly = y + 30 + r * (h - 80) / 3
         out.append(k.seg(x + 8, ly, x + w - 8, ly, "ink", 3))
         for i in range(3):
-            px = x + 30 + i * (w - 60) / 3
-            out.append(k.rect(px, ly + 6, (w - 60) / 3 - 14, 70, "paper", "ink", 3))
-            out.append(k.rect(px + 20, ly - 2, 14, 16, "orange", "ink", 2))
+            px = x + 30 * s + i * (w - 60 * s) / 3
+            out.append(k.rect(px, ly + 6 * s, (w - 60 * s) / 3 - 14 * s, max(10, 70 * s), "paper", "ink", 3 if s > 0.5 else 2))
+            out.append(k.rect(px + 20 * s, ly - 2 * s, max(5, 14 * s), max(6, 16 * s), "orange", "ink", 2))
     out.append(k.rect(x + 20, y + h - 40, w - 40, 40, k.wood("light", False), "ink", 4))
     return k.group(out)
 
@@ -86,8 +88,10 @@ def unfinished_painting(x, y, w, h):
 
 
 def canvas_view():
+    # the dust cloth hangs over the canvas's top as it does on the easel (2_2)
     return [k.rect(0, 0, 1080, 1440, k.wood("light"), None),
-            k.rect(80, 160, 920, 1120, "paper", "ink"), unfinished_painting(110, 190, 860, 1060), k.vignette()]
+            k.rect(80, 160, 920, 1120, "paper", "ink"), unfinished_painting(110, 190, 860, 1060),
+            k.path("M92 137 H987 V561 Q540 800 92 482 Z", k.vgrad("#e3e9ee", "#b9c4cc"), "ink"), k.vignette()]
 
 
 def tray_view():
@@ -230,7 +234,8 @@ def aircon_blow():
 
 
 def mobile_turned(cx, top, s):
-    return lambda: [k.rect(0, top + 20 * s, 1080, 260 * s, "#f1e3c8", None), mobile(cx, top, s, True)]
+    # Each face-on disc is wider and taller than the sliver it replaces, so nothing of the wall is painted over.
+    return lambda: [mobile(cx, top, s, True)]
 
 
 SPOTS_2_1 = {"2_2": (520, 420, 240, 660), "2_3": (250, 1040, 380, 200), "2_8": (290, 700, 200, 380),
@@ -238,7 +243,7 @@ SPOTS_2_1 = {"2_2": (520, 420, 240, 660), "2_3": (250, 1040, 380, 200), "2_8": (
              "2_13": (480, 240, 220, 180), "2_14": (420, 90, 340, 110)}
 
 PICTURES = [
-    view("2_1", main, SPOTS_2_1),
+    view("2_1", main, SPOTS_2_1), overlay("2_1", "MobileTurned", mobile_turned(590, 270, 0.5)),
     view("2_2", easel_view, {"2_4": (300, 190, 480, 400), "2_5": (250, 580, 580, 100)}),
     view("2_3", print_table_view, {"2_6": (120, 560, 380, 300), "2_7": (600, 540, 380, 480)}),
     view("2_4", canvas_view), view("2_5", tray_view), view("2_6", ink_slab_view),

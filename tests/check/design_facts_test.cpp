@@ -1,4 +1,5 @@
-// The fair-clue proof on the game's data and on broken copies of the stage scene and of the design's facts.
+// The checks built on the design's facts (fair clues, things drawn alike in every view) on the game's data and
+// on broken copies of the stage scene and of the facts.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,7 +15,7 @@
 namespace er {
 namespace {
 
-class ClueFairness : public testing::GameTest {
+class DesignFacts : public testing::GameTest {
  public:
   void SetUp() override {
     GameTest::SetUp();
@@ -48,7 +49,7 @@ class ClueFairness : public testing::GameTest {
   nlohmann::json design;
 };
 
-TEST_F(ClueFairness, TheGamesCluesAreSeenOnlyWhenTheirLocksTakeThem) {
+TEST_F(DesignFacts, TheGamesCluesAreSeenOnlyWhenTheirLocksTakeThem) {
   const check::Report r = run(stage);
   EXPECT_TRUE(r.clean()) << r.text();
   bool noted = false;
@@ -56,19 +57,19 @@ TEST_F(ClueFairness, TheGamesCluesAreSeenOnlyWhenTheirLocksTakeThem) {
   EXPECT_TRUE(noted);
 }
 
-TEST_F(ClueFairness, BrokenFactsAndScenesAreReportedWithLockViewAndState) {
+TEST_F(DesignFacts, BrokenFactsAndScenesAreReportedWithLockViewAndState) {
   const struct {
     const char* what;
-    std::function<void(ClueFairness&)> breakIt;
+    std::function<void(DesignFacts&)> breakIt;
     std::vector<std::string> expected;
   } cases[] = {
       {"the key box's answer carved readably on the block itself",
-       [](ClueFairness& t) {
+       [](DesignFacts& t) {
          t.lock("KeyBox")["clue_pictures"].push_back({{"view", "2_7"}, {"picture", "views/2_7.svg"}});
        },
        {"lock KeyBox", "view 2_7", "waits for useHangaro", "state: nothing saved yet"}},
       {"the print lying beside the block from the start",
-       [](ClueFairness& t) {
+       [](DesignFacts& t) {
          const std::string from = "\"name\": \"Stage1_2_7_Image_Print\",\n       \"active\": false";
          const size_t at = t.stage.find(from);
          ASSERT_NE(at, std::string::npos);
@@ -76,15 +77,15 @@ TEST_F(ClueFairness, BrokenFactsAndScenesAreReportedWithLockViewAndState) {
        },
        {"object 'ParentPanel/View_2_7/Stage1_2_7_Image_Print'", "lock KeyBox", "views/2_7_Print.svg"}},
       {"the outdoor unit's keypad no longer saying ERROR before the reset",
-       [](ClueFairness& t) { t.lock("OutdoorUnit")["not_ready_pictures"] = nlohmann::json::array(); },
+       [](DesignFacts& t) { t.lock("OutdoorUnit")["not_ready_pictures"] = nlohmann::json::array(); },
        {"lock OutdoorUnit", "view 3_3", "waits for resetAircon", "openBulletinBoard"}},
       {"a clue picture the scene does not show",
-       [](ClueFairness& t) {
+       [](DesignFacts& t) {
          t.lock("HoseShelf")["clue_pictures"] = {{{"view", "1_12"}, {"picture", "views/1_12_Nothing.svg"}}};
        },
        {"HoseShelf", "views/1_12_Nothing.svg", "not shown anywhere in view 1_12"}},
       {"a lock that names no clue picture",
-       [](ClueFairness& t) { t.lock("Altar").erase("clue_pictures"); },
+       [](DesignFacts& t) { t.lock("Altar").erase("clue_pictures"); },
        {"Altar", "clue_pictures", "names no picture"}},
   };
   const std::string pristineStage = stage;
@@ -98,7 +99,39 @@ TEST_F(ClueFairness, BrokenFactsAndScenesAreReportedWithLockViewAndState) {
   }
 }
 
-TEST_F(ClueFairness, AnUnreadableDesignIsAFinding) {
+TEST_F(DesignFacts, AThingDrawnChangedInOneViewAndAsItWasInAnotherIsReported) {
+  const struct {
+    const char* what;
+    std::function<void(DesignFacts&)> breakIt;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"the studio overview keeping the edge-on mobile",
+       [](DesignFacts& t) { t.design["shared_things"][0]["views"]["2_1"] = nullptr; },
+       {"paper mobile", "drawn changed in 2_13, 2_14", "as it was in 2_1", "openOutdoorUnit"}},
+      {"the overview's turned mobile missing from the lock's show list",
+       [](DesignFacts& t) {
+         const std::string from = "\"ParentPanel/View_2_1/Stage1_2_1_Image_MobileTurned\"";
+         const size_t at = t.stage.find(from);
+         ASSERT_NE(at, std::string::npos);
+         t.stage.replace(at, from.size(), "\"ParentPanel/View_2_14/Stage1_2_14_Image_MobileTurned\"");
+       },
+       {"paper mobile", "as it was in 2_1"}},
+      {"a changed picture the view does not have",
+       [](DesignFacts& t) { t.design["shared_things"][0]["views"]["2_1"] = "views/2_1_Nothing.svg"; },
+       {"paper mobile", "views/2_1_Nothing.svg", "not in view 2_1"}},
+  };
+  const std::string pristineStage = stage;
+  const nlohmann::json pristineDesign = design;
+  for (const auto& c : cases) {
+    stage = pristineStage;
+    design = pristineDesign;
+    c.breakIt(*this);
+    const check::Report r = run(stage);
+    EXPECT_TRUE(r.mentions(c.expected)) << c.what << "\n" << r.text();
+  }
+}
+
+TEST_F(DesignFacts, AnUnreadableDesignIsAFinding) {
   opts.designFile = dir.file("missing.json");
   check::Report r;
   check::CheckSceneText(stage, "Stage1Scene.json", opts, r);
