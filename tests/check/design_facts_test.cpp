@@ -43,6 +43,24 @@ class DesignFacts : public testing::GameTest {
     check::CheckSceneText(scene, "Stage1Scene.json", opts, r);
     return r;
   }
+  // One broken copy: how the scene text or the design is broken, and what the findings must say.
+  struct BrokenCopy {
+    const char* what;
+    std::function<void(DesignFacts&)> breakIt;
+    std::vector<std::string> expected;
+  };
+  template <size_t N>
+  void expectEach(const BrokenCopy (&cases)[N]) {
+    const std::string pristineStage = stage;
+    const nlohmann::json pristineDesign = design;
+    for (const BrokenCopy& c : cases) {
+      stage = pristineStage;
+      design = pristineDesign;
+      c.breakIt(*this);
+      const check::Report r = run(stage);
+      EXPECT_TRUE(r.mentions(c.expected)) << c.what << "\n" << r.text();
+    }
+  }
   test::TempFolder dir;
   check::CheckOptions opts;
   std::string stage;
@@ -58,11 +76,7 @@ TEST_F(DesignFacts, TheGamesCluesAreSeenOnlyWhenTheirLocksTakeThem) {
 }
 
 TEST_F(DesignFacts, BrokenFactsAndScenesAreReportedWithLockViewAndState) {
-  const struct {
-    const char* what;
-    std::function<void(DesignFacts&)> breakIt;
-    std::vector<std::string> expected;
-  } cases[] = {
+  const BrokenCopy cases[] = {
       {"the key box's answer carved readably on the block itself",
        [](DesignFacts& t) {
          t.lock("KeyBox")["clue_pictures"].push_back({{"view", "2_7"}, {"picture", "views/2_7.svg"}});
@@ -88,23 +102,11 @@ TEST_F(DesignFacts, BrokenFactsAndScenesAreReportedWithLockViewAndState) {
        [](DesignFacts& t) { t.lock("Altar").erase("clue_pictures"); },
        {"Altar", "clue_pictures", "names no picture"}},
   };
-  const std::string pristineStage = stage;
-  const nlohmann::json pristineDesign = design;
-  for (const auto& c : cases) {
-    stage = pristineStage;
-    design = pristineDesign;
-    c.breakIt(*this);
-    const check::Report r = run(stage);
-    EXPECT_TRUE(r.mentions(c.expected)) << c.what << "\n" << r.text();
-  }
+  expectEach(cases);
 }
 
 TEST_F(DesignFacts, AThingDrawnChangedInOneViewAndAsItWasInAnotherIsReported) {
-  const struct {
-    const char* what;
-    std::function<void(DesignFacts&)> breakIt;
-    std::vector<std::string> expected;
-  } cases[] = {
+  const BrokenCopy cases[] = {
       {"the studio overview keeping the edge-on mobile",
        [](DesignFacts& t) { t.design["shared_things"][0]["views"]["2_1"] = nullptr; },
        {"paper mobile", "drawn changed in 2_13, 2_14", "as it was in 2_1", "openOutdoorUnit"}},
@@ -120,15 +122,7 @@ TEST_F(DesignFacts, AThingDrawnChangedInOneViewAndAsItWasInAnotherIsReported) {
        [](DesignFacts& t) { t.design["shared_things"][0]["views"]["2_1"] = "views/2_1_Nothing.svg"; },
        {"paper mobile", "views/2_1_Nothing.svg", "not in view 2_1"}},
   };
-  const std::string pristineStage = stage;
-  const nlohmann::json pristineDesign = design;
-  for (const auto& c : cases) {
-    stage = pristineStage;
-    design = pristineDesign;
-    c.breakIt(*this);
-    const check::Report r = run(stage);
-    EXPECT_TRUE(r.mentions(c.expected)) << c.what << "\n" << r.text();
-  }
+  expectEach(cases);
 }
 
 TEST_F(DesignFacts, AnUnreadableDesignIsAFinding) {
