@@ -44,10 +44,10 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   ProgressModel model = ProgressModel::Build(*scene, options.facts, report);
   std::vector<Progress> states;
   ProveNoSoftLock(model, report, options.maxStates, &states);
-  const std::string design =
-      options.designFile.empty() ? options.dataDir + "/design/puzzles.json" : options.designFile;
-  CheckCluesFair(model, states, ReadClueFacts(design, report), report);
-  CheckPicturesAgree(model, states, ReadSharedThings(design, report), report);
+  // The design describes the game's own stage; a scene checked on its own has no design to answer to.
+  if (options.designFile.empty()) return;
+  CheckCluesFair(model, states, ReadClueFacts(options.designFile, report), report);
+  CheckPicturesAgree(model, states, ReadSharedThings(options.designFile, report), report);
 }
 
 std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& options) {
@@ -71,9 +71,11 @@ std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& 
   return games;
 }
 
-Report CheckGameData(const CheckOptions& options) {
+Report CheckGameData(const CheckOptions& given) {
   namespace fs = std::filesystem;
   Report report;
+  CheckOptions options = given;
+  if (options.designFile.empty()) options.designFile = options.dataDir + "/design/puzzles.json";
   std::vector<fs::path> scenes;
   std::error_code ec;
   for (auto& f : fs::directory_iterator(fs::path(options.dataDir) / "scenes", ec))

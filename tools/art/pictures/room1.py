@@ -16,15 +16,19 @@ def main():
             k.chest_of_drawers(30, 720, 250, 360, rows=5, t="light", knob_kind="bar", legs=False),
             k.window(320, 170, 180, 300, "sunset", curtains=False),
             k.shelf_unit(300, 780, 220, 300, rows=2, t="light"),
-            k.books(320, 810, 120, 100, seed=3, lean_last=False),
-            k.rect(450, 850, 50, 60, k.wood("light"), "ink", rx=6),
+            # what the close-up (1_9) shows: a blue box, a red box, a stack of sketchbooks
+            k.rect(318, 862, 58, 48, "#4f80b8", "ink", 4, rx=4), k.rect(318, 862, 58, 14, "#6f9bd0", "ink", 4, rx=4),
+            k.rect(382, 874, 54, 36, "#d4573f", "ink", 4, rx=4),
+            *[k.rect(444 + [0, 3, -2, 5, 1, -1][i], 900 - (i + 1) * 9, 56, 9,
+                     ["#8a5fa5", "#3f9189", "#d4573f", "#e2b57c", "#4f80b8", "#6fa54b"][i], "ink", 3, rx=2)
+              for i in range(6)],
             k.ellipse(400, 1025, 70, 26, k.wood("light", False), "ink"),
             k.blackboard(560, 160, 270, 250, writing=[]),
             k.chalk(600, 422, "cream", 40), k.chalk(660, 422, "pink", 34),
             k.rect(740, 414, 60, 24, k.wood("red"), "ink", rx=4),
             k.desk(560, 860, 280, 220, "wood", drawers=2),
             k.rect(600, 820, 100, 40, "#c05a3a", "ink", rx=4),
-            k.cabinet(870, 330, 190, 750, "wood", doors=1, legs=False),
+            k.cabinet(870, 330, 190, 750, "wood", doors=1, legs=False, knob_left=True),
             k.seg(880, 322, 1050, 300, "ink", 10), k.seg(880, 322, 1050, 300, "#e3c27e", 6)]
 
 
@@ -72,8 +76,9 @@ def front():
            k.blackboard(90, 150, 900, 560, writing=[]),
            k.chalk(200, 728, "cream", 70), k.chalk(300, 728, "pink", 60),
            k.chalk_box(740, 716, 0.55),
-           k.desk(200, 1060, 680, 340, "wood", drawers=2),
-           k.rect(300, 980, 240, 80, "#c05a3a", "ink", rx=6), k.rect(310, 990, 220, 60, "paper", "ink", rx=4)]
+           # the desk stands clear of the back chevron at the bottom of the screen
+           k.desk(200, 980, 680, 320, "wood", drawers=2),
+           k.rect(300, 900, 240, 80, "#c05a3a", "ink", rx=6), k.rect(310, 910, 220, 60, "paper", "ink", rx=4)]
     # the little balloon drawing in the blackboard's lower right corner
     for i, (c, dx, dy) in enumerate((("blue", 0, 0), ("yellow", 50, -30), ("white", 100, 10), ("red", 150, -20))):
         out.append(k.ellipse(780 + dx, 560 + dy, 20, 25, "none", CHALK[c], 4))
@@ -330,7 +335,7 @@ PICTURES = [
     overlay("1_3", "DrawerOpen", heart_drawer_open),
     pickup("1_3", "Gaban", (300, 560, 480, 460)),
     *[piece("1_3", f"heart_{n}_on", 160, 160, (lambda: [heart_button(80, 80, True)])) for n in HEARTS],
-    view("1_4", front, {"1_5": (700, 470, 260, 200), "1_6": (290, 970, 260, 100), "1_7": (700, 650, 160, 100)}),
+    view("1_4", front, {"1_5": (700, 470, 260, 200), "1_6": (290, 890, 260, 100), "1_7": (700, 650, 160, 100)}),
     view("1_5", balloons),
     view("1_6", logbook),
     view("1_7", chalk_box_view, {f"dial{i + 1}": (x - 80, y - 80, 160, 160) for i, (x, y) in enumerate(CHALK_DIALS)}),

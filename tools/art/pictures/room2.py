@@ -202,7 +202,8 @@ def weather_button(cx, cy, kind, pressed=False):
 
 
 def balcony_door_open():
-    return [k.rect(170, 80, 740, 1330, k.vgrad("#8ccbea", "#f0e6d2"), "ink"),
+    # the balcony beyond, under the same dusk sky as the balcony itself (8_1)
+    return [k.rect(170, 80, 740, 1330, k.vgrad("#f0a46a", "#f8dca0"), "ink"),
             k.planks_fence(170, 900, 740, 510, "light"),
             k.poly([(170, 80), (40, 20), (40, 1440), (170, 1410)], k.wood("white"), "ink")]
 

@@ -20,7 +20,7 @@ def courtyard(y0=0, h=600):
                     k.poly([(540, y0 + h * 0.25), (820, y0 + h * 0.08), (1100, y0 + h * 0.25)], "#8a5a44", "ink"),
                     *[k.rect(600 + c * 110, y0 + h * 0.55 + r * 90, 60, 60, "#fff3c4" if (r + c) % 3 else "#6a7a8a",
                              "ink", 3) for r in range(2) for c in range(4)],
-                    k.clock(820, y0 + h * 0.33, 56, 10, 25)])
+                    k.clock(820, y0 + h * 0.4, max(56, h * 0.1), 10, 25)])
 
 
 def easel_still_life(x, y, w, h):
@@ -38,8 +38,14 @@ def junk_box(x, y, w, h, lock=True):
         out.append(k.seg(x, y + h * (0.25 + i * 0.25), x + w, y + h * (0.25 + i * 0.25), "ink", 4))
     out.append(k.rect(x - 6, y - 20, w + 12, 40, k.wood("wood", False), "ink", rx=6))
     if lock:
-        out.append(k.rect(x + w * 0.3, y + h * 0.3, w * 0.4, h * 0.3, k.metal(), "ink", rx=10))
-        out.append(k.tag("clock", x + w * 0.5, y + h * 0.45, w * 0.14))
+        # the clock-display padlock of the close-up (8_7): four number windows with a colon between the pairs
+        px, py, pw, ph = x + w * 0.22, y + h * 0.28, w * 0.56, h * 0.36
+        out.append(k.rect(px, py, pw, ph, k.metal(), "ink", rx=10))
+        for i in range(4):
+            wx = px + pw * (0.08 + i * 0.22 + (0.06 if i > 1 else 0))
+            out.append(k.rect(wx, py + ph * 0.25, pw * 0.16, ph * 0.5, "#f6f1e4", "ink", 3, rx=4))
+        out.append(k.circle(px + pw * 0.53, py + ph * 0.4, 4, "ink", None))
+        out.append(k.circle(px + pw * 0.53, py + ph * 0.6, 4, "ink", None))
     return k.group(out)
 
 
@@ -53,7 +59,7 @@ def main():
             k.rect(450, 950, 20, 150, k.wood("dark"), "ink", 3), k.rect(650, 950, 20, 150, k.wood("dark"), "ink", 3),
             k.pot(480, 920, 60, 60), k.flower_pot_bud(560, 920, 0.4), k.pot(640, 920, 60, 60),
             k.easel(880, 1180, 560, easel_still_life(750, 680, 260, 210), 260, 210),
-            junk_box(420, 1140, 320, 200)]
+            junk_box(420, 1080, 320, 200)]  # clear of the back chevron below
 
 
 def panel_view(display=None):
@@ -90,6 +96,7 @@ def pencil_at_hole(step):
 
 def planter_view():
     return [courtyard(0, 500), k.planks_fence(0, 300, 1080, 600, "light"),
+            k.floor_part(1080, 1440, 900, "#a9876a", "stone"),
             k.rect(80, 900, 920, 60, k.wood("light", False), "ink"), k.rect(120, 960, 40, 420, k.wood("dark"), "ink"),
             k.rect(920, 960, 40, 420, k.wood("dark"), "ink"),
             k.plant(250, 900, 0.9, "leafy"), k.flower_pot_bud(540, 900, 1.2), k.plant(830, 900, 0.9, "sprout"),
@@ -167,7 +174,7 @@ def board_photo(x, y, w, h):
 
 
 PICTURES = [
-    view("8_1", main, {"8_2": (40, 820, 360, 280), "8_4": (430, 820, 260, 280), "8_7": (420, 1120, 320, 220),
+    view("8_1", main, {"8_2": (40, 820, 360, 280), "8_4": (430, 820, 260, 280), "8_7": (420, 1060, 320, 220),
                        "clue_still_life": (750, 680, 260, 210), "clue_clock": (764, 298, 112, 112)}),
     view("8_2", panel_view(), {**{f"key_{d}": (x - 65, y - 60, 130, 120) for d, x, y in KEYS},
                                **{f"mark{i + 1}": (x - 55, y - 60, 110, 120) for i, (x, y) in enumerate(MARKS)},
