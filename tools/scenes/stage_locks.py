@@ -46,6 +46,9 @@ FADED_OUT = {"Stage1_8_7_2_Image_NoLock"}
 CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_MobileTurned",
                          "Stage1_2_1_Image_MobileTurned"],
          "ShowCase": ["Stage1_4_16_Image_NoCover"]}
+# Overviews that draw a lock's own place too, and so show its opened state once it opens (shown by its show list).
+ECHOES = {"PencilSharpener": ["Stage1_5_12_Image_SharpenerOpen"],
+          "HoseShelf": ["Stage1_7_3_Image_ShelfOpen", "Stage1_7_1_Image_ShelfOpen"]}
 # Symbol families of dial faces in data/art/faces, when a lock's symbols could come from more than one.
 FACE_FAMILY = {"ChokeBox": "chalk", "Palette": "paint", "CalenderLock": ["month", None, None]}
 PREREQ_FIELDS = {"sequence"}  # kinds whose inputs copy their prerequisite flag (state, not scene data)
@@ -202,7 +205,7 @@ class Locks:
             nodes[name] = n
             if name not in FADED_OUT:
                 show.append(n)
-        for name in CLUES.get(lock["name"], []):
+        for name in CLUES.get(lock["name"], []) + ECHOES.get(lock["name"], []):
             v = self.views[view_of(name)]
             show.append(v.layer(name))
         if lock.get("gives_item"):

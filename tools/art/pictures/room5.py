@@ -246,19 +246,19 @@ def sharpener(cx, base, s=1.0, cover=True, lock=True):
     if not cover:
         out.append(k.circle(cx, base - 165 * s, 26 * s, "#101010", None))
     if lock and cover:
-        out.append(k.padlock(cx, base - 120 * s, 0.45 * s, "dial", ["star", "star", "star"], "metal"))
+        out.append(k.padlock(cx, base - 75 * s, 0.45 * s, "dial", ["star", "star", "star"], "metal"))
     return k.group(out)
 
 
 def sharpener_view():
-    return [k.cu_wall(WALL), k.rect(0, 1150, 1080, 290, k.wood("light", False), "ink"), sharpener(540, 1150, 2.6,
-                                                                                                  lock=False),
-            k.rect(440, 1010, 200, 130, k.metal(), "ink", rx=16), k.vignette()]
+    # the same three-symbol padlock as on the shelf (5_12), big enough to see what kind of lock it is
+    return [k.cu_wall(WALL), k.rect(0, 1150, 1080, 290, k.wood("light", False), "ink"), sharpener(540, 1150, 2.6),
+            k.vignette()]
 
 
 def sharpener_no_lock():
-    return [k.circle(540, 1150 - 165 * 2.6, 80 * 2.6, k.metal(), "ink"),
-            k.rect(440, 1010, 200, 130, k.lin([(0, "#6f9bd0"), (1, "#3f6a98")]), None)]
+    # the whole sharpener again without its padlock: the padlock lies inside its outline
+    return [sharpener(540, 1150, 2.6, lock=False)]
 
 
 def sharpener_no_cover():
@@ -410,7 +410,8 @@ PICTURES = [
     view("5_11", basin_tap, {"remark_Faucet": (300, 300, 480, 300)}),
     view("5_12", shelf_unit_view, {"5_13": (140, 140, 360, 300), "5_15": (100, 480, 420, 400),
                                    "5_16": (560, 480, 420, 400), "5_17": (560, 920, 420, 440)}),
-    view("5_13", sharpener_view, {"5_14": (440, 1010, 200, 130), "target_Pencil": (330, 510, 420, 420)}),
+    view("5_13", sharpener_view, {"5_14": (440, 760, 200, 280), "target_Pencil": (330, 510, 420, 420)}),
+    overlay("5_12", "SharpenerOpen", lambda: [sharpener(300, 420, 0.9, cover=False, lock=False)]),
     overlay("5_13", "NoLock", sharpener_no_lock), overlay("5_13", "NoCover", sharpener_no_cover),
     overlay("5_13", "PencilSet", pencil_set), overlay("5_13", "Shavings", shavings),
     view("5_14", sharpener_lock_view, {f"dial{i + 1}": (x - 80, y - 100, 160, 200) for i, (x, y) in

@@ -36,8 +36,24 @@ def main():
             wooden_calendar(880, 200, 160, 200),
             *[k.theatre_mask(m, x, y, 0.3) for m, (x, y) in pos.items()],
             k.rect(620, 820, 420, 260, k.wood("wood"), "ink"), k.rect(640, 840, 380, 220, k.wood("wood"), "ink", 4),
-            k.padlock(830, 950, 0.4, "dial", ["0", "0", "0"], "metal"),
+            tape_lock(830, 950, 0.3),
             k.ceiling_lamp(540, 0, 0.5, lit=False)]
+
+
+def tape_lock(cx, cy, s):
+    """The low shelf's lock as seen from further off: the metal plate of its close-up (7_7), with its three
+    tape-roll dials rimmed green, white and red."""
+    return k.group([k.rect(cx - 360 * s, cy - 200 * s, 720 * s, 400 * s, k.metal(), "ink", rx=20 * s)] +
+                   [k.rim_dial(cx + (x - 540) * s, cy + (y - 820) * s, 96 * s, TAPE[c], "#fbf8f0", hub=True)
+                    for x, y, c in TAPE_DIALS])
+
+
+def shelf_open(x, y, w, h):
+    """The low shelf with its door swung open, as the close-up (7_7) shows it once the lock gives."""
+    return lambda: [k.rect(x + w * 0.05, y + h * 0.08, w * 0.9, h * 0.84, k.rad([(0, "#4a3428"), (1, "#1a0f0a")],
+                                                                                 50, 40, 80), "ink"),
+                    k.poly([(x + w * 0.05, y + h * 0.08), (x - w * 0.1, y), (x - w * 0.1, y + h),
+                            (x + w * 0.05, y + h * 0.92)], k.wood("wood"), "ink")]
 
 
 def chart():
@@ -60,7 +76,7 @@ def side_wall():
             wooden_calendar(80, 200, 340, 420),
             *[k.theatre_mask(m, x, y, 0.6) for m, (x, y) in pos.items()],
             k.rect(200, 860, 680, 340, k.wood("wood"), "ink"), k.rect(230, 890, 620, 280, k.wood("wood"), "ink", 4),
-            k.rect(380, 960, 320, 140, k.metal(), "ink", rx=16), k.vignette()]
+            tape_lock(540, 1030, 0.45), k.vignette()]
 
 
 CAL_DIALS = [(260 + i * 280, 760) for i in range(3)]
@@ -317,6 +333,8 @@ def tablet():
 PICTURES = [
     view("7_1", main, {"7_2": (330, 200, 240, 300), "7_3": (600, 180, 440, 900)}),
     view("7_2", chart),
+    overlay("7_1", "ShelfOpen", shelf_open(620, 820, 420, 260)),
+    overlay("7_3", "ShelfOpen", shelf_open(200, 860, 680, 340)),
     view("7_3", side_wall, {"7_4": (80, 200, 340, 420), "7_6": (460, 300, 520, 520), "7_7": (200, 860, 680, 340)}),
     view("7_4", calendar_view, {f"dial{i + 1}": (x - 110, y - 120, 220, 240) for i, (x, y) in enumerate(CAL_DIALS)}
          | {"7_5": (80, 200, 920, 1100)}),
