@@ -278,7 +278,8 @@ def palette_view():
     out = [k.cu_table(200, "light", WALL),
            k.path("M160 380 H820 Q1020 380 1020 720 Q1020 1060 820 1060 H160 Q60 1060 60 720 Q60 380 160 380 Z",
                   k.wood("light", False), "ink"),
-           k.ellipse(840, 920, 70, 56, k.dark(k.tone("light"), 0.45), "ink", 5),
+           # the thumb hole, clear of the wells' numbers
+           k.ellipse(560, 960, 70, 56, k.dark(k.tone("light"), 0.45), "ink", 5),
            k.tag("palette", 180, 460, 70)]
     for i, (x, y) in enumerate(PALETTE_WELLS):
         out.append(k.circle(x, y, 82, k.vgrad("#c9b28a", "#f1e2c2"), "ink"))

@@ -261,6 +261,7 @@ PICTURES = [
     overlay("2_11", "BalconyDoorOpen", balcony_door_open),
     *[piece("2_11", f"button_{w}_on", 150, 150, (lambda w=w: [weather_button(75, 75, w, True)])) for w in WEATHER],
     view("2_12", prep_door_view, {"target_PrepareKey": (700, 760, 160, 220)}),
+    overlay("2_12", "2", lambda: [k.group([k.place_item("PrepareKey", 0, 0, 240)], "translate(785 790) rotate(-90)")]),
     overlay("2_12", "PrepareDoorOpen", prep_door_open),
     view("2_13", upper_wall()), overlay("2_13", "MobileTurned", mobile_turned(540, 600, 1.3)),
     view("2_14", aircon_view),

@@ -163,11 +163,9 @@ def showcase_view():
 
 
 def showcase_open():
-    x, y, w, h = 140, 60, 800, 1360
-    inner_bottom = y + 20 + h * 0.75
-    sy = y + 20 + h * 0.75 * 0.62
-    return [k.rect(x + 21, sy + 11, w - 42, inner_bottom - sy - 12, "#e9f0ee", None),
-            pencil_trophy(x + w / 2, inner_bottom - 10, w / 800 * 0.5)]
+    # the whole showcase again without its dome: the dome's top reached above the shelf, so painting over
+    # the lower compartment alone left its arc behind
+    return [showcase_body(140, 60, 800, 1360, dome=False)]
 
 
 def top_shelf():

@@ -418,8 +418,8 @@ PICTURES = [
                                        enumerate(SHARP_DIALS)}),
     *[face("motif", m, 160, 160, motif_face(m)) for m in MOTIFS],
     view("5_15", garden_box_view, {**{f"button_{t}": (x - 100, y - 100, 200, 200) for (x, y), t in
-                                      zip(GARDEN_BUTTONS, GARDEN)}, "ItemGet_Fertilizer": (380, 120, 320, 360)}),
-    overlay("5_15", "OpenBox", garden_box_open), pickup("5_15", "Fertilizer", (380, 120, 320, 360), 420),
+                                      zip(GARDEN_BUTTONS, GARDEN)}, "ItemGet_Fertilizer": (420, 330, 240, 300)}),
+    overlay("5_15", "OpenBox", garden_box_open), pickup("5_15", "Fertilizer", (420, 330, 240, 300), 300),
     *[piece("5_15", f"button_{t}_on", 200, 200, (lambda t=t: [garden_button(100, 100, t, True)])) for t in GARDEN],
     view("5_16", sponge_panel_view, {f"button_{c}": (x - 85, y - 85, 170, 170) for (x, y), c in
                                      zip(SPONGE_POS, SPONGE_BUTTONS)}),

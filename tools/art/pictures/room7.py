@@ -20,11 +20,15 @@ def ring(cx, cy, r):
             for i, m in enumerate(MASKS)}
 
 
+# The calendar's three windows as fractions of its width: a wide month window (up to 12) and two day digits.
+CAL_WINDOWS = [(0.06, 0.36), (0.46, 0.22), (0.72, 0.22)]
+
+
 def wooden_calendar(x, y, w, h):
     return k.group([k.rect(x, y, w, h, k.wood("light"), "ink", rx=16),
                     k.rect(x + w * 0.08, y + h * 0.06, w * 0.84, h * 0.2, k.wood("light", False), "ink", 4, rx=8),
-                    *[k.rect(x + w * (0.1 + i * 0.28), y + h * 0.38, w * 0.24, h * 0.4, "cream", "ink", 4, rx=8)
-                      for i in range(3)]])
+                    *[k.rect(x + w * left, y + h * 0.38, w * width, h * 0.4, "cream", "ink", 4, rx=8)
+                      for left, width in CAL_WINDOWS]])
 
 
 def main():
@@ -79,7 +83,8 @@ def side_wall():
             tape_lock(540, 1030, 0.45), k.vignette()]
 
 
-CAL_DIALS = [(260 + i * 280, 760) for i in range(3)]
+CAL_DIALS = [(80 + 920 * (left + width / 2), 760) for left, width in CAL_WINDOWS]
+CAL_BOX_W = [int(920 * width) - 20 for _, width in CAL_WINDOWS]
 
 
 def calendar_view():
@@ -90,23 +95,30 @@ def calendar_view():
 
 
 def calendar_open():
+    # what the compartment holds, as its close-up (7_5) shows it
     return [k.rect(80, 200, 920, 1100, k.rad([(0, "#4a3428"), (1, "#1a0f0a")], 50, 40, 80), "ink", rx=16),
-            k.poly([(80, 200), (-40, 140), (-40, 1360), (80, 1300)], k.wood("light"), "ink")]
+            k.poly([(80, 200), (-40, 140), (-40, 1360), (80, 1300)], k.wood("light"), "ink"),
+            *compartment_contents()]
 
 
 def month_face(n):
     return lambda: [k.text(str(n), 110, 70, 110 if n < 10 else 96, "ink", 16)]
 
 
-def compartment():
-    out = [k.cu_inside(), k.rect(120, 240, 840, 960, "#3b2519", "ink", rx=16),
-           k.rect(180, 760, 360, 200, k.metal("metal_dark"), "ink", rx=20),
+def compartment_contents():
+    """The empty battery holder and the three swatches pinned in a row, with the drawer tag."""
+    out = [k.rect(180, 760, 360, 200, k.metal("metal_dark"), "ink", rx=20),
            k.rect(210, 800, 300, 120, "#1a1a1a", "ink", 4, rx=14),
            k.rect(510, 830, 20, 60, "brass", "ink", 3), k.tag("drawer", 760, 360, 70)]
     for i, f in enumerate(("check", "polka dots", "flowers")):
         out.append(k.fabric_swatch(f, 300 + i * 240, 520, 180))
         out.append(k.circle(300 + i * 240, 440, 12, "red", "ink", 3))
-    return out + [k.vignette()]
+    return out
+
+
+def compartment():
+    return [k.cu_inside(), k.rect(120, 240, 840, 960, "#3b2519", "ink", rx=16), *compartment_contents(),
+            k.vignette()]
 
 
 def battery_in(step):
@@ -336,7 +348,8 @@ PICTURES = [
     overlay("7_1", "ShelfOpen", shelf_open(620, 820, 420, 260)),
     overlay("7_3", "ShelfOpen", shelf_open(200, 860, 680, 340)),
     view("7_3", side_wall, {"7_4": (80, 200, 340, 420), "7_6": (460, 300, 520, 520), "7_7": (200, 860, 680, 340)}),
-    view("7_4", calendar_view, {f"dial{i + 1}": (x - 110, y - 120, 220, 240) for i, (x, y) in enumerate(CAL_DIALS)}
+    view("7_4", calendar_view, {f"dial{i + 1}": (x - CAL_BOX_W[i] / 2, y - 120, CAL_BOX_W[i], 240)
+                                for i, (x, y) in enumerate(CAL_DIALS)}
          | {"7_5": (80, 200, 920, 1100)}),
     overlay("7_4", "PanelOpen", calendar_open),
     *[face("month", str(n), 220, 240, month_face(n)) for n in range(1, 13)],
@@ -344,7 +357,7 @@ PICTURES = [
     overlay("7_5", "Battery1", battery_in(1)), overlay("7_5", "Battery2", battery_in(2)),
     overlay("7_5", "BatterySet", battery_in(3)),
     view("7_6", masks_view, {"remark_LeftEye": (540, 280, 110, 90)}), overlay("7_6", "MaskChange", masks_turned),
-    view("7_7", low_shelf_view, {f"dial_{c}": (x - 96, y - 96, 192, 192) for x, y, c in TAPE_DIALS}
+    view("7_7", low_shelf_view, {f"dial_{c}": (x - 60, y - 60, 120, 120) for x, y, c in TAPE_DIALS}
          | {"ItemGet_Hose": (300, 560, 480, 420)}),
     overlay("7_7", "HoseDoorOpen", low_shelf_open), pickup("7_7", "Hose", (300, 560, 480, 420), 480),
     view("7_8", far_wall, {"7_9": (60, 160, 240, 200), "7_10": (40, 620, 300, 460), "7_11": (380, 840, 300, 240),
