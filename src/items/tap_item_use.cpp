@@ -73,6 +73,8 @@ void TapItemUse::OnTap() {
     else if (Flg == "useBattery") message = "ShowStageMessage_Battery";
     else if (Flg == "useNomiHammer") message = "ShowStageMessage_NomiHammer";
     else if (Flg == "resetAircon") message = "ShowStageMessage_Pencil";
+    // The blunt pencil held where the sharpened one is wanted: said, rather than ignored.
+    else if (Flg == "usePencilKezuri") message = Shown(Pencil_Selected) ? "ShowStageMessage_PencilBlunt" : "";
     if (!message.empty()) StartStageMessage(message);
     return;
   }
@@ -358,6 +360,7 @@ void TapItemUse::Register() {
       .field("HideObjects", &TapItemUse::HideObjects)
       .field("ShowObjects", &TapItemUse::ShowObjects)
       .field("PrepareKey_Selected", &TapItemUse::PrepareKey_Selected)
+      .field("Pencil_Selected", &TapItemUse::Pencil_Selected)
       .field("TapFaucetObject", &TapItemUse::TapFaucetObject)
       .field("InitializePanel", &TapItemUse::InitializePanel)
       .method("CameraMove", &TapItemUse::CameraMove)

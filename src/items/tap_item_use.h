@@ -21,6 +21,7 @@ class TapItemUse : public TapCollider {
   ViewName OpenPositionName;
   std::optional<std::vector<SceneObject*>> HideObjects, ShowObjects;
   SceneObject* PrepareKey_Selected = nullptr;
+  SceneObject* Pencil_Selected = nullptr;  // the blunt pencil's selection, answered with a remark at the rubbing
   SceneObject* TapFaucetObject = nullptr;
   SceneObject* InitializePanel = nullptr;
   // The pictures the sequences show, fade and move, by their scene names.

@@ -111,7 +111,8 @@ class Items:
         kezuri = self.target("4_4", "PencilKezuri", "rub with the sharpened pencil", active=False, spot="target_PencilKezuri")
         t = self.target("4_4", "WhitePaper", "lay the paper on the plaque")
         self.use(t, "WhitePaper", "useWhitePaper", sound="WhitePaperSound", show=[paper, kezuri])
-        self.use(kezuri, "PencilKezuri", "usePencilKezuri", [pencil, paper, rubbing], show=[rubbing], hide=[paper, pencil])
+        self.use(kezuri, "PencilKezuri", "usePencilKezuri", [pencil, paper, rubbing], show=[rubbing], hide=[paper, pencil],
+                 Pencil_Selected=self.ui.selected["Pencil"])
         f.shows("useWhitePaper", paper, kezuri)
         f.hides("useWhitePaper", t)
         f.shows("usePencilKezuri", rubbing)

@@ -330,13 +330,14 @@ SPOTS_1_1 = {"1_2": (30, 700, 250, 380), "1_4": (560, 160, 280, 920), "1_8": (87
 
 PICTURES = [
     view("1_1", main, SPOTS_1_1),
-    view("1_2", plan_chest, {"1_3": (120, 290, 840, 160)}),
+    view("1_2", plan_chest, {"1_3": (120, 290, 840, 160), "remark_Locked": (120, 472, 840, 706)}),
     view("1_3", heart_drawer, {f"heart_{n}": (x - 80, y - 80, 160, 160) for n, (x, y) in HEARTS.items()}
          | {"ItemGet_Gaban": (300, 560, 480, 460)}),
     overlay("1_3", "DrawerOpen", heart_drawer_open),
     pickup("1_3", "Gaban", (300, 560, 480, 460)),
     *[piece("1_3", f"heart_{n}_on", 160, 160, (lambda: [heart_button(80, 80, True)])) for n in HEARTS],
-    view("1_4", front, {"1_5": (700, 470, 260, 200), "1_6": (290, 890, 260, 100), "1_7": (700, 650, 160, 100)}),
+    view("1_4", front, {"1_5": (700, 470, 260, 200), "1_6": (290, 890, 260, 100), "1_7": (700, 650, 160, 100),
+                        "remark_Chalk": (170, 700, 220, 60)}),
     view("1_5", balloons),
     view("1_6", logbook),
     view("1_7", chalk_box_view, {f"dial{i + 1}": (x - 80, y - 80, 160, 160) for i, (x, y) in enumerate(CHALK_DIALS)}),
@@ -349,7 +350,8 @@ PICTURES = [
     overlay("1_8", "Jougi2", ruler_on_top(200, -14)),
     overlay("1_8", "Jougi3", ruler_on_top(520, -30)),
     overlay("1_8", "Houki", broom_reaching),
-    view("1_9", low_shelves, {"1_10": (680, 480, 300, 300), "1_12": (260, 900, 560, 200)}),
+    view("1_9", low_shelves, {"1_10": (680, 480, 300, 300), "1_12": (260, 900, 560, 200),
+                              "remark_Boxes": (120, 700, 500, 160)}),
     view("1_10", sketchbooks, {"1_11": (300, 820, 760, 100)}),
     view("1_11", sketch_page),
     view("1_12", palette_view, {f"dial{i + 1}": (x - 75, y - 75, 150, 150) for i, (x, y) in enumerate(PALETTE_WELLS)}),

@@ -323,7 +323,7 @@ SPOTS_6_1 = {"6_2": (60, 800, 240, 280), "6_3": (300, 180, 480, 900), "6_12": (8
              "6_16": (640, 900, 340, 400)}
 
 PICTURES = [
-    view("6_1", main, SPOTS_6_1),
+    view("6_1", main, {**SPOTS_6_1, "remark_Portrait": (40, 170, 200, 240)}),
     view("6_2", still_life, {"remark_Fruits": (200, 640, 680, 520)}),
     view("6_3", altar_view, {"6_11": (130, 1150, 820, 260), "6_4": (190, 280, 700, 800)}),
     overlay("6_3", "LeftDoorOpen", altar_left_open), overlay("6_3", "RightDoorOpen", altar_right_open),
