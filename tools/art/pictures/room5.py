@@ -136,14 +136,16 @@ def tap_hose(water=False):
 
 
 def hose_side():
+    # The whole run of bands, its far end and nozzle inside the picture, so where the sequence ends is plain.
     out = [k.cu_floor("#9aa2a0", WALL, 300), k.rect(40, 700, 120, 120, k.brass(), "ink", rx=14),
-           k.rect(150, 705, 900, 110, "green", "ink", rx=40)]
+           k.rect(150, 705, 830, 110, "green", "ink", rx=40),
+           k.rect(960, 730, 80, 60, k.brass(), "ink", rx=12)]
     for i, b in enumerate(HOSE_BANDS):
-        x = 190 + i * 70 + (i // 4) * 30
+        x = 190 + i * 60 + (i // 4) * 34
         tool = GARDEN[b]
-        out.append(k.rect(x, 700, 50, 120, k.PAL[GARDEN_COLOURS[tool]], "ink", 4, rx=6))
-        out.append(k.circle(x + 25, 900, 34, "paper", "ink", 4))
-        out.append(k.garden_tool(tool, x + 25, 900, 56))
+        out.append(k.rect(x, 700, 44, 120, k.PAL[GARDEN_COLOURS[tool]], "ink", 4, rx=6))
+        out.append(k.circle(x + 22, 900, 28, "paper", "ink", 4))
+        out.append(k.garden_tool(tool, x + 22, 900, 46))
     return out + [k.vignette()]
 
 
@@ -184,8 +186,17 @@ def ruler_set1():
     return [k.group([k.place_item("Jougi", 540, 650, 940)], "rotate(4 540 650)")]
 
 
+# Where the laid ruler's eight windows fall in 5_8 (left edges; the windows are 60 wide, centred on y 810).
+RULER_WINDOWS_5_8 = [190 + i * 79.2 for i in range(8)]
+
+
 def ruler_set2():
-    return [k.group([k.place_item("Jougi", 540, 810, 960)], "rotate(28 540 810)")]
+    # Through each window the sheet's symbol under it, as big as the window lets it be seen at this distance.
+    out = [k.group([k.place_item("Jougi", 540, 810, 960)], "rotate(28 540 810)")]
+    for x, w in zip(RULER_WINDOWS_5_8, SYMBOL_SHEET):
+        out.append(k.rect(x, 780, 60, 60, "paper", "ink", 3, rx=4))
+        out.append(k.weather(w, x + 30, 810, 54))
+    return out
 
 
 def tool_tray():
