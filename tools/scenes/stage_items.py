@@ -186,19 +186,23 @@ class Items:
                                                "Stage1_7_10_Image_Hammer2")]
         owl = self.pic("7_10", "Stage1_7_10_Image_Statue")
         t = self.target("7_10", "NomiHammer", "carve the stone block", spot="target_NomiHammer")
-        statue = self.pickup("7_10", "Statue", active=False, hide=[owl])
-        self.use(t, "NomiHammer", "useNomiHammer", tools + [owl], show=[owl, statue], hide=[stone] + tools)
-        f.shows("useNomiHammer", owl, statue)
+        # the far wall's overview (7_8) follows: the carved owl on the stand, then the bare stand
+        carved, bare = self.pic("7_8", "Stage1_7_8_Image_Carved"), self.pic("7_8", "Stage1_7_8_Image_StandEmpty")
+        statue = self.pickup("7_10", "Statue", active=False, hide=[owl, carved], show=[bare])
+        self.use(t, "NomiHammer", "useNomiHammer", tools + [owl], show=[owl, statue, carved], hide=[stone] + tools)
+        f.shows("useNomiHammer", owl, statue, carved)
         f.hides("useNomiHammer", stone, t)
-        f.hides("getStatue", owl)
+        f.hides("getStatue", owl, carved)
+        f.shows("getStatue", bare)
 
         # 6_5 / 6_8 / 6_4: the owl in the pedestal turns a hidden key and opens the small door.
         sset, skey, sdoor = (self.pic(v, n) for v, n in (("6_5", "Stage1_6_5_Image_StatueSet"), ("6_8", "Stage1_6_8_Image_KeyOpen"),
                                                          ("6_4", "Stage1_6_4_Image_DoorOpen")))
         t = self.target("6_5", "Statue", "set the owl in the hollow")
         self.statue_target = t
-        self.use(t, "Statue", "useStatue", [sset, skey, sdoor], show=[sset, skey, sdoor])
-        f.shows("useStatue", sset, skey, sdoor)
+        sset4 = self.pic("6_4", "Stage1_6_4_Image_StatueSet")  # the owl seen on its pedestal from the altar's inside
+        self.use(t, "Statue", "useStatue", [sset, skey, sdoor], show=[sset, skey, sdoor, sset4])
+        f.shows("useStatue", sset, skey, sdoor, sset4)
         f.hides("useStatue", t)
 
         # 7_5 / 7_6: the battery in the holder turns the masks; their left eyes shine at each other.

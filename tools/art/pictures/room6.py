@@ -223,9 +223,20 @@ def back_board_open():
 SLOT_POS = [(150 + i * 130, 560) for i in range(6)]
 
 
+def swap_mark(cx, cy):
+    """Carved on the shelf's edge: two books with arrows trading places, so the spines are known to move."""
+    return k.group([k.rect(cx - 150, cy - 44, 300, 88, k.wood("dark"), "ink", 4, rx=10),
+                    k.rect(cx - 110, cy - 30, 34, 60, "#e2c48c", "ink", 3, rx=3),
+                    k.rect(cx + 76, cy - 30, 34, 60, "#e2c48c", "ink", 3, rx=3),
+                    k.path(f"M{cx - 60} {cy - 6} Q{cx} {cy - 40} {cx + 56} {cy - 6}", None, "#e2c48c", 6),
+                    k.poly([(cx + 62, cy - 2), (cx + 40, cy - 8), (cx + 56, cy - 24)], "#e2c48c", None),
+                    k.path(f"M{cx + 60} {cy + 10} Q{cx} {cy + 44} {cx - 56} {cy + 10}", None, "#e2c48c", 6),
+                    k.poly([(cx - 62, cy + 6), (cx - 40, cy + 12), (cx - 56, cy + 28)], "#e2c48c", None)])
+
+
 def predella():
     return [k.rect(0, 0, 1080, 1440, k.wood(RED), None), k.rect(60, 360, 960, 420, "#2a1a10", "ink", rx=10),
-            k.rect(40, 780, 1000, 60, k.wood("dark", False), "ink"), k.vignette()]
+            k.rect(40, 780, 1000, 60, k.wood("dark", False), "ink"), swap_mark(540, 940), k.vignette()]
 
 
 def cabinet_view():
@@ -331,6 +342,7 @@ PICTURES = [
     view("6_4", inside_altar, {"6_5": (360, 680, 360, 340), "6_6": (60, 120, 220, 520), "6_9": (780, 300, 240, 340),
                                "6_10": (140, 1080, 800, 280)}),
     overlay("6_4", "DoorOpen", small_door_open),
+    overlay("6_4", "StatueSet", lambda: [k.place_item("Statue", 540, 620, 260)]),
     view("6_5", pedestal, {"target_Statue": (340, 600, 400, 320)}), overlay("6_5", "StatueSet", statue_set),
     view("6_6", relief, {"remark_Statue": (240, 300, 600, 800)}),
     view("6_7", hidden_key("panel")), overlay("6_7", "KeyOpen", key_turned),

@@ -134,6 +134,18 @@ def masks_view():
     return [k.cu_wall(WALL), *[k.theatre_mask(m, x, y, 1.15) for m, (x, y) in pos.items()], k.vignette()]
 
 
+def beam_arrow(ex, ey, dx, dy):
+    """An arrowhead along a beam, two thirds of the way from the eye to the mask it looks at: the beams run one
+    way only, and the statue shelf wants them drawn that way."""
+    length = math.hypot(dx - ex, dy - ey)
+    ux, uy = (dx - ex) / length, (dy - ey) / length
+    px, py = ex + ux * length * 0.62, ey + uy * length * 0.62
+    tip = (px + ux * 34, py + uy * 34)
+    left = (px - ux * 20 - uy * 26, py - uy * 20 + ux * 26)
+    right = (px - ux * 20 + uy * 26, py - uy * 20 - ux * 26)
+    return k.poly([tip, left, right], "#ffe680", "ink", 4)
+
+
 def masks_turned():
     """After the battery: each left eye shines a beam at the mask it looks at; crying looks at the floor."""
     pos = ring(540, 700, 380)
@@ -144,6 +156,7 @@ def masks_turned():
         ex, ey = sx + 0.36 * 120 * 1.15, sy - 0.2 * 120 * 1.15
         out.append(k.path(f"M{ex:.0f} {ey:.0f} L{dx:.0f} {dy:.0f}", None, "#fff3b0", 26, opacity=0.45))
         out.append(k.path(f"M{ex:.0f} {ey:.0f} L{dx:.0f} {dy:.0f}", None, "#ffe680", 8, opacity=0.9))
+        out.append(beam_arrow(ex, ey, dx, dy))
     cx, cy = pos["crying"]
     out.append(k.path(f"M{cx + 50:.0f} {cy - 28:.0f} L{cx + 120:.0f} 1400", None, "#fff3b0", 20, opacity=0.4))
     for m, (x, y) in pos.items():
@@ -167,10 +180,19 @@ def low_shelf_open():
             k.poly([(100, 300), (-20, 240), (-20, 1260), (100, 1200)], k.wood("wood"), "ink")]
 
 
-def far_wall():
+def far_wall(stone="block"):
+    """The far side of the room; stone: the block on the stand ("block"), carved into the owl ("carved") or
+    gone with the owl taken (None), as its close-up (7_10) shows it."""
+    if stone == "block":
+        block = k.stone_block(190, 880, 140, 200)
+    elif stone == "carved":
+        block = k.group([k.rect(113, 820, 154, 60, k.wood("dark"), "ink"),
+                         k.place_item("Statue", 190, 752, 190)])
+    else:
+        block = k.group([k.shadow(190, 880, 84, 18), k.rect(113, 820, 154, 60, k.wood("dark"), "ink")])
     return [k.wall(color=WALL, kind="plain", floor=FLOOR),
             k.picture_frame(60, 160, 240, 200, "custom", fill=altar_picture(100, 200, 160, 120)),
-            k.table(40, 880, 300, 200, "dark"), k.stone_block(190, 880, 140, 200),
+            k.table(40, 880, 300, 200, "dark"), block,
             k.desk(380, 900, 300, 180, "light", drawers=1),
             k.rect(420, 850, 60, 50, "#4f80b8", "ink", rx=10), k.rect(520, 860, 120, 40, "paper", "ink", 4),
             k.rect(380, 560, 300, 260, k.wood("dark"), "ink"),
@@ -360,6 +382,7 @@ PICTURES = [
     view("7_7", low_shelf_view, {f"dial_{c}": (x - 60, y - 60, 120, 120) for x, y, c in TAPE_DIALS}
          | {"ItemGet_Hose": (300, 560, 480, 420)}),
     overlay("7_7", "HoseDoorOpen", low_shelf_open), pickup("7_7", "Hose", (300, 560, 480, 420), 480),
+    overlay("7_8", "Carved", lambda: far_wall("carved")), overlay("7_8", "StandEmpty", lambda: far_wall(None)),
     view("7_8", far_wall, {"7_9": (60, 160, 240, 200), "7_10": (40, 620, 300, 460), "7_11": (380, 840, 300, 240),
                            "7_12": (380, 560, 300, 260), "7_13": (730, 220, 320, 860)}),
     view("7_9", sketch_view),
