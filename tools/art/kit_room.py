@@ -123,6 +123,18 @@ def door(x, y, w, h, t="wood", is_open=False, kind="panel", knob="lever", frame=
     return group(out)
 
 
+def passage(side, beyond, w=1080, floor_y=FLOOR_Y):
+    """The doorway at a main view's left or right edge into the next room of the ring (its wall colour beyond,
+    dimmer, under a lintel), so walking sideways reads as going from room to room, not turning within one."""
+    x0, x1 = (0, 64) if side == "left" else (w - 64, w)
+    jamb = x1 if side == "left" else x0 - 20
+    c = PAL.get(beyond, beyond)
+    return group([rect(x0, 230, x1 - x0, floor_y - 230, vgrad(dark(c, 0.18), dark(c, 0.32)), None),
+                  rect(x0, floor_y - 40, x1 - x0, 40, dark(c, 0.45), None),
+                  rect(jamb, 230, 20, floor_y - 230, wood("white", True), "ink", line(0.6)),
+                  rect(min(x0, jamb) - 10, 206, x1 - x0 + 40, 28, wood("white", False), "ink", line(0.6))])
+
+
 def window(x, y, w, h, scene="day", curtains=True, curtain_color="red", frame_tone="white", panes=2):
     """A window with a view outside (day, sunset, night or garden) and optional curtains. The game is set at dusk,
     so the garden is seen under the same evening sky as every other window."""

@@ -11,6 +11,7 @@ CHALK = {"white": "#f6f4ec", "yellow": "#f6dc6a", "red": "#ef7a6a", "blue": "#7f
 
 def main():
     return [k.wall(color=WALL, kind="wainscot", accent="light"),
+            k.passage("left", "#eadcc4"), k.passage("right", "#f1e3c8"),  # doorways to rooms 3 and 2
             k.notice_board(50, 200, 210, 190, [(14, 14, 80, 90, "paper", -4), (110, 30, 80, 60, "yellow", 5),
                                                (40, 110, 120, 60, "pink", 2)]),
             k.chest_of_drawers(30, 720, 250, 360, rows=5, t="light", knob_kind="bar", legs=False),

@@ -56,6 +56,7 @@ def drying_rack(x, y, w, h):
 
 def main():
     return [k.wall(color=WALL, kind="stripes", accent="#e6d2ae"),
+            k.passage("left", "#eef0dc"), k.passage("right", "#e4ecea"),  # doorways to rooms 1 and 5
             k.door(40, 330, 230, 750, "dark", kind="panel", knob="round"),
             key_box(300, 500, 110, 150),
             k.window(820, 140, 220, 150, "sunset", curtains=False),

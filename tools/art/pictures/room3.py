@@ -35,6 +35,7 @@ def exit_door(x, y, w, h):
 
 def main():
     return [k.wall(color=WALL, kind="tiles", accent="#dac8a8", floor="#a9876a", floor_kind="stone"),
+            k.passage("left", "#f3e6cf"), k.passage("right", "#eef0dc"),  # doorways to rooms 6 and 1
             exit_door(380, 300, 320, 780),
             k.rect(40, 230, 280, 340, k.wood("light"), "ink"),
             k.notice_board(60, 250, 240, 300, [(10, 14, 70, 90, "paper", 0), (86, 14, 70, 90, "paper", 0),

@@ -57,6 +57,7 @@ def pencil_trophy(cx, base, s):
 
 def main():
     out = [k.wall(color=WALL, kind="wainscot", accent="dark"),
+            k.passage("left", "#e4ecea"), k.passage("right", "#f3e6cf"),  # doorways to rooms 5 and 6
            k.rect(40, 300, 130, 170, bronze(), "ink", rx=8), k.rect(190, 300, 130, 170, bronze(), "ink", rx=8),
            k.table(60, 900, 300, 180, "light", cloth="blue"),
            k.owl(140, 850, 80, "#b98a5a"), k.circle(280, 870, 30, k.lin([(0, "#e9f6fa", 0.8), (1, "#a8d2df", 0.8)]),

@@ -46,6 +46,7 @@ def basin(x, y, w, h, dirty=True):
 
 def main():
     return [k.wall(color=WALL, kind="tiles", accent="#cddbd8", floor="#9aa2a0", floor_kind="tiles"),
+            k.passage("left", "#f1e3c8"), k.passage("right", "#efe2c6"),  # doorways to rooms 2 and 4
             k.window(60, 160, 300, 240, "garden", curtains=False),
             jar(120, 440, "square", 4, 0.4), jar(200, 440, "tall", 7, 0.4), jar(280, 440, "round", 2, 0.4),
             k.rect(30, 760, 360, 320, k.wood("white"), "ink"), k.rect(20, 740, 380, 40, k.wood("white", False), "ink"),

@@ -86,6 +86,7 @@ def altar_closed(x, y, w, h):
 
 def main():
     return [k.wall(color=WALL, kind="plain"),
+            k.passage("left", "#efe2c6"), k.passage("right", "#eadcc4"),  # doorways to rooms 4 and 3
             k.picture_frame(40, 170, 200, 240, "portrait"),
             altar_closed(320, 280, 440, 780),
             k.table(60, 900, 240, 180, "light", cloth="purple"),
