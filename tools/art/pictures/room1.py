@@ -163,6 +163,16 @@ def chalk_box_open():
     return out
 
 
+def chalk_box_open_small():
+    """The chalk box on the ledge of the front view (1_4) with its lid up, as its close-up (1_7) shows it."""
+    out = [k.path("M664 650 L674 598 H805 L815 650 Z", k.wood("red", False), "ink", 4),
+           k.rect(682, 606, 115, 38, k.dark(k.tone("red"), 0.35), "ink", 3, rx=4)]
+    for i, c in enumerate(("white", "yellow", "red", "blue", "green", "white")):
+        out.append(k.rect(688 + i * 10, 611, 7, 28, CHALK[c], "ink", 2, rx=3))
+    out.append(k.rect(752, 610, 40, 30, "paper", "ink", 2, rx=2))
+    return out
+
+
 def cleaning_card(x, y, w, h):
     """The card in the chalk box: locker tag, then broom 8, dustpan 1, bucket 5."""
     out = [k.rect(x, y, w, h, "paper", "ink", 4, rx=8), k.tag("locker", x + 36, y + 36, 44)]
@@ -342,7 +352,8 @@ PICTURES = [
     view("1_5", balloons),
     view("1_6", logbook),
     view("1_7", chalk_box_view, {f"dial{i + 1}": (x - 80, y - 80, 160, 160) for i, (x, y) in enumerate(CHALK_DIALS)}),
-    overlay("1_7", "OpenDrawer", chalk_box_open),
+    overlay("1_7", "OpenDrawer", chalk_box_open), overlay("1_4", "ChalkBoxOpen", chalk_box_open_small),
+    overlay("1_2", "DrawerOpen", lambda: [k.drawer(120, 290, 840, 160, "light", "bar", is_open=True)]),
     *[face("chalk", c, 160, 160, chalk_face(c)) for c in CHALK],
     view("1_8", cupboard_top, {"target_Houki": (100, 500, 880, 360)}),
     overlay("1_8", "Ruler", ruler_on_top()),
