@@ -152,10 +152,19 @@ def junk_no_lock():
 def junk_open():
     out = [k.rect(0, 0, 1080, 1440, k.rad([(0, "#5a3a28"), (1, "#1a0f0a")], 50, 50, 80), None),
            k.poly([(0, 0), (1080, 0), (1080, 120), (0, 120)], k.wood("wood", False), "ink"),
-           k.rect(80, 900, 260, 200, k.metal(), "ink", rx=20), k.rect(720, 950, 280, 160, "#c9a27a", "ink", rx=10),
-           k.circle(860, 1260, 80, "none", "metal", 14)]
+           *junk()]
     out.append(board_photo(260, 320, 560, 480))
     return out
+
+
+def junk():
+    """What else lies in the crate: a dented paint tin, a worn brush, a roll of masking tape."""
+    return [k.paint_bucket(210, 1110, 0.9, "blue"),
+            k.group([k.rect(-16, -150, 32, 190, k.wood("light"), "ink", rx=10),
+                     k.rect(-22, 30, 44, 40, k.metal(), "ink", 4), k.path("M-24 70 H24 L14 170 Q0 190 -14 170 Z",
+                                                                           "#6b4a32", "ink", 4)],
+                    "translate(820 1010) rotate(70)"),
+            k.circle(860, 1260, 86, "#e9dcb8", "ink", 6), k.circle(860, 1260, 46, k.dark("#e9dcb8", 0.5), "ink", 5)]
 
 
 def board_photo(x, y, w, h):
