@@ -18,8 +18,13 @@ std::vector<SharedThing> ReadSharedThings(const std::string& designFile, Report&
   for (const auto& t : doc.value("shared_things", nlohmann::json::array())) {
     SharedThing s{t.value("thing", ""), {}};
     const nlohmann::json views = t.value("views", nlohmann::json::object());
-    for (const auto& [view, picture] : views.items())
-      s.views.push_back({view, picture.is_string() ? picture.get<std::string>() : std::string()});
+    for (const auto& [view, pictures] : views.items()) {
+      SharedView v{view, {}};
+      if (pictures.is_string()) v.pictures.push_back(pictures.get<std::string>());
+      for (const auto& p : pictures.is_array() ? pictures : nlohmann::json::array())
+        if (p.is_string()) v.pictures.push_back(p.get<std::string>());
+      s.views.push_back(std::move(v));
+    }
     if (s.views.size() < 2) report.add(designFile, s.thing, "shared_things", "a shared thing needs two views or more");
     out.push_back(std::move(s));
   }
@@ -31,11 +36,15 @@ void CheckPicturesAgree(const ProgressModel& m, const std::vector<Progress>& sta
   const SceneModel& s = m.scene();
   std::vector<std::vector<std::vector<int>>> objects(things.size());
   for (size_t t = 0; t < things.size(); ++t)
-    for (const ViewPicture& v : things[t].views) {
-      objects[t].push_back(v.picture.empty() ? std::vector<int>{} : ObjectsShowing(s, v));
-      if (!v.picture.empty() && objects[t].back().empty())
-        report.add(s.file(), things[t].thing, "",
-                   "the picture " + v.picture + " of its changed state is not in view " + v.view);
+    for (const SharedView& v : things[t].views) {
+      std::vector<int>& shown = objects[t].emplace_back();
+      for (const std::string& picture : v.pictures) {
+        const std::vector<int> found = ObjectsShowing(s, {v.view, picture});
+        if (found.empty())
+          report.add(s.file(), things[t].thing, "",
+                     "the picture " + picture + " of its changed state is not in view " + v.view);
+        shown.insert(shown.end(), found.begin(), found.end());
+      }
     }
   std::set<std::string> said;  // one finding per thing
   for (const Progress& p : states) {

@@ -12,11 +12,16 @@
 
 namespace er::check {
 
+struct SharedView {
+  std::string view;
+  // The pictures that draw the thing changed in this view (any one of them shown counts: the hose in the basin
+  // with or without water); none when the view always draws the thing as it was.
+  std::vector<std::string> pictures;
+};
+
 struct SharedThing {
   std::string thing;
-  // Per view that draws the thing, the picture of its changed state; "" when the view has none, so it
-  // always draws the thing as it was.
-  std::vector<ViewPicture> views;
+  std::vector<SharedView> views;
 };
 
 // The shared things of the design file ("shared_things"); a file that cannot be read is reported.

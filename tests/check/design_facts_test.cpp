@@ -118,6 +118,11 @@ TEST_F(DesignFacts, AThingDrawnChangedInOneViewAndAsItWasInAnotherIsReported) {
          t.stage.replace(at, from.size(), "\"ParentPanel/View_2_14/Stage1_2_14_Image_MobileTurned\"");
        },
        {"paper mobile", "as it was in 2_1"}},
+      {"one of a view's several changed pictures missing",
+       [](DesignFacts& t) {
+         t.design["shared_things"][0]["views"]["2_1"] = {"views/2_1_MobileTurned.svg", "views/2_1_Gone.svg"};
+       },
+       {"paper mobile", "views/2_1_Gone.svg", "not in view 2_1"}},
       {"a changed picture the view does not have",
        [](DesignFacts& t) { t.design["shared_things"][0]["views"]["2_1"] = "views/2_1_Nothing.svg"; },
        {"paper mobile", "views/2_1_Nothing.svg", "not in view 2_1"}},

@@ -124,8 +124,9 @@ class Items:
         light.comp("FadeLight", Image_Light=light)
         t = self.target("5_18", "Gaban", "set the board into the bracket")
         self.gaban_target = t
-        self.use(t, "Gaban", "useGaban", [board, light, door], show=[board, light, door])
-        f.shows("useGaban", board, light, door)
+        cabinet = self.pic("5_1", "Stage1_5_1_Image_CabinetOpen")  # the craft room's overview follows the door
+        self.use(t, "Gaban", "useGaban", [board, light, door], show=[board, light, door, cabinet])
+        f.shows("useGaban", board, light, door, cabinet)
         f.hides("useGaban", t)
 
         # 2_7: the inked roller pulls a print of the reversed carving.
@@ -156,7 +157,7 @@ class Items:
         self.lists.append((c, "turnOnTheFaucet", [], []))
         self.targets[faucet.name] = faucet
         t = self.target("5_5", "Hose", "fit the hose to the tap")
-        self.hose_shows = [hose5, hose7, hose3, hose4]
+        self.hose_shows = [hose5, hose7, hose3, hose4, self.pic("5_1", "Stage1_5_1_Image_HoseSet")]
         self.use(t, "Hose", "useHose", [hose5], show=self.hose_shows, TapFaucetObject=faucet)
         self.hose_target = t
         f.shows("useHose", *self.hose_shows)

@@ -245,6 +245,7 @@ PICTURES = [
                                  "4_17": (160, 500, 200, 300), "4_18": (720, 500, 200, 300),
                                  "4_19": (300, 1170, 480, 180)}),
     overlay("4_14", "TrophyNoCover", showcase_open),
+    overlay("4_1", "TrophyNoCover", lambda: [showcase_body(770, 300, 270, 780, dome=False)]),
     view("4_15", top_shelf), view("4_16", big_trophy()), overlay("4_16", "NoCover", big_trophy(True)),
     view("4_17", medals, {"remark_OrangeJewel": (630, 850, 300, 300)}), view("4_18", certificates),
     view("4_19", panel_view, {**{f"dial{i + 1}": (x - 65, y - 85, 130, 170) for i, (x, y) in enumerate(PANEL_DIALS)},

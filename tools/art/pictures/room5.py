@@ -442,6 +442,13 @@ PICTURES = [
     view("5_18", tall_cabinet_view, {"target_Gaban": (300, 480, 480, 560), "5_19": (140, 260, 800, 1180)}),
     overlay("5_18", "GabanSet", board_in_bracket), overlay("5_18", "Light", lamp_light),
     overlay("5_18", "DoorOpen", cabinet_door_open),
+    overlay("5_1", "CabinetOpen", lambda: [
+        k.rect(870, 120, 170, 390, k.rad([(0, "#4a3428"), (1, "#1a0f0a")], 50, 40, 80), "ink"),
+        k.poly([(870, 120), (842, 104), (842, 526), (870, 510)], k.wood("white"), "ink"),
+        k.rect(904, 232, 102, 139, k.wood("white"), "ink", 4, rx=6), k.desk_lamp(950, 120, 0.35, "yellow")]),
+    overlay("5_1", "HoseSet", lambda: [
+        k.path("M230 700 Q330 760 370 900 Q400 1020 470 1090", None, "ink", 26),
+        k.path("M230 700 Q330 760 370 900 Q400 1020 470 1090", None, "green", 18)]),
     view("5_19", inner_view, {**{f"dial{i + 1}": (x - 85, y - 105, 170, 210) for i, (x, y) in enumerate(INNER_DIALS)},
                               "ItemGet_Hangaro": (300, 560, 480, 360)}),
     overlay("5_19", "DoorOpen", inner_open), pickup("5_19", "Hangaro", (300, 560, 480, 360), 460),
