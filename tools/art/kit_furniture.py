@@ -94,6 +94,13 @@ def cabinet(x, y, w, h, t="wood", doors=2, is_open=False, legs=True, knob_kind="
     return group(out)
 
 
+def opened_door(x, y, w, h, t="wood"):
+    """A small door at (x, y, w, h) swung open to the left: the dark inside and the door seen edge-on, for an
+    overview that follows a compartment opened in its close-up."""
+    return group([rect(x, y, w, h, rad([(0, "#4a3428"), (1, "#1a0f0a")], 50, 40, 80), "ink"),
+                  poly([(x, y), (x - w * 0.14, y - h * 0.05), (x - w * 0.14, y + h * 1.05), (x, y + h)], wood(t), "ink")])
+
+
 def chest_of_drawers(x, y, w, h, rows=3, t="wood", knob_kind="round", open_rows=(), legs=True):
     """A body with rows of drawers; rows listed in open_rows are drawn pulled out."""
     out = []

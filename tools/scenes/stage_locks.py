@@ -48,7 +48,12 @@ CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_Mo
          "ShowCase": ["Stage1_4_16_Image_NoCover"]}
 # Overviews that draw a lock's own place too, and so show its opened state once it opens (shown by its show list).
 ECHOES = {"PencilSharpener": ["Stage1_5_12_Image_SharpenerOpen"],
-          "ChokeBox": ["Stage1_1_4_Image_ChalkBoxOpen"], "ShowCase": ["Stage1_4_1_Image_TrophyNoCover"], "HeartDrawer": ["Stage1_1_2_Image_DrawerOpen"],
+          "ChokeBox": ["Stage1_1_4_Image_ChalkBoxOpen"], "ArtDesk": ["Stage1_6_1_Image_DeskDrawerOpen"],
+          "WhitePaperShelf": ["Stage1_6_12_Image_PaperShelfOpen"], "ClothLock": ["Stage1_6_12_Image_ClothOpen"],
+          "PlasterStatueShelf": ["Stage1_6_12_Image_PlasterOpen"],
+          "CalenderLock": ["Stage1_7_3_Image_CalendarOpen", "Stage1_7_1_Image_CalendarOpen"],
+          "PaintBucketLock": ["Stage1_7_8_Image_BucketDrawerOpen"],
+          "StatueArrowShelf": ["Stage1_7_8_Image_StatueShelfOpen"], "ShowCase": ["Stage1_4_1_Image_TrophyNoCover"], "HeartDrawer": ["Stage1_1_2_Image_DrawerOpen"],
           "HoseShelf": ["Stage1_7_3_Image_ShelfOpen", "Stage1_7_1_Image_ShelfOpen"]}
 # Symbol families of dial faces in data/art/faces, when a lock's symbols could come from more than one.
 FACE_FAMILY = {"ChokeBox": "chalk", "Palette": "paint", "CalenderLock": ["month", None, None]}

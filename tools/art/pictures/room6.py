@@ -343,6 +343,11 @@ PICTURES = [
     view("6_4", inside_altar, {"6_5": (360, 680, 360, 340), "6_6": (60, 120, 220, 520), "6_9": (780, 300, 240, 340),
                                "6_10": (140, 1080, 800, 280)}),
     overlay("6_4", "DoorOpen", small_door_open),
+    # the overviews of the cabinet (6_12) and of the room (6_1) follow their compartments as they open
+    overlay("6_12", "PaperShelfOpen", lambda: [k.opened_door(220, 110, 640, 390, "dark")]),
+    overlay("6_12", "ClothOpen", lambda: [k.drawer(220, 530, 640, 390, "dark", is_open=True)]),
+    overlay("6_12", "PlasterOpen", lambda: [k.opened_door(220, 950, 640, 390, "dark")]),
+    overlay("6_1", "DeskDrawerOpen", lambda: [k.drawer(680, 1068, 260, 64, "light", is_open=True)]),
     overlay("6_4", "StatueSet", lambda: [k.place_item("Statue", 540, 620, 260)]),
     view("6_5", pedestal, {"target_Statue": (340, 600, 400, 320)}), overlay("6_5", "StatueSet", statue_set),
     view("6_6", relief, {"remark_Statue": (240, 300, 600, 800)}),

@@ -382,6 +382,10 @@ PICTURES = [
     view("7_7", low_shelf_view, {f"dial_{c}": (x - 60, y - 60, 120, 120) for x, y, c in TAPE_DIALS}
          | {"ItemGet_Hose": (300, 560, 480, 420)}),
     overlay("7_7", "HoseDoorOpen", low_shelf_open), pickup("7_7", "Hose", (300, 560, 480, 420), 480),
+    overlay("7_3", "CalendarOpen", lambda: [k.opened_door(80, 200, 340, 420, "light")]),
+    overlay("7_1", "CalendarOpen", lambda: [k.opened_door(880, 200, 160, 200, "light")]),
+    overlay("7_8", "StatueShelfOpen", lambda: [k.opened_door(730, 220, 320, 860, "wood")]),
+    overlay("7_8", "BucketDrawerOpen", lambda: [k.drawer(400, 700, 260, 100, "dark", is_open=True)]),
     overlay("7_8", "Carved", lambda: far_wall("carved")), overlay("7_8", "StandEmpty", lambda: far_wall(None)),
     view("7_8", far_wall, {"7_9": (60, 160, 240, 200), "7_10": (40, 620, 300, 460), "7_11": (380, 840, 300, 240),
                            "7_12": (380, 560, 300, 260), "7_13": (730, 220, 320, 860)}),
