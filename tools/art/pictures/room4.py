@@ -59,6 +59,7 @@ def main():
     out = [k.wall(color=WALL, kind="wainscot", accent="dark"),
             k.passage("left", "#e4ecea"), k.passage("right", "#f3e6cf"),  # doorways to rooms 5 and 6
            k.rect(40, 300, 130, 170, bronze(), "ink", rx=8), k.rect(190, 300, 130, 170, bronze(), "ink", rx=8),
+           crest(105, 370, 0.35),  # the crest its close-up (4_2) shows
            k.table(60, 900, 300, 180, "light", cloth="blue"),
            k.owl(140, 850, 80, "#b98a5a"), k.circle(280, 870, 30, k.lin([(0, "#e9f6fa", 0.8), (1, "#a8d2df", 0.8)]),
                                                      "ink", 4)]
@@ -124,7 +125,9 @@ def rubbing_pencil():
 
 
 def display_table():
-    return [k.cu_table(520, "light", WALL), k.rect(0, 520, 1080, 80, "blue", None, opacity=0.4),
+    # the blue cloth the overview (4_1) shows over the table, seen from above
+    return [k.cu_table(520, "light", WALL), k.rect(0, 520, 1080, 920, k.vgrad("#6f9bd0", "#4f80b8"), "ink"),
+            *[k.seg(0, 560 + i * 180, 1080, 560 + i * 180, "#8fb4de", 3, opacity=0.6) for i in range(5)],
             k.owl(330, 800, 380, "#b98a5a"), k.ellipse(330, 1010, 150, 30, "shadow", None, opacity=0.2),
             k.circle(760, 900, 130, k.lin([(0, "#e9f6fa", 0.8), (1, "#a8d2df", 0.85)], 0, 0, 100, 100), "ink"),
             k.vignette()]
