@@ -348,6 +348,7 @@ PICTURES = [
     overlay("6_12", "ClothOpen", lambda: [k.drawer(220, 530, 640, 390, "dark", is_open=True)]),
     overlay("6_12", "PlasterOpen", lambda: [k.opened_door(220, 950, 640, 390, "dark")]),
     overlay("6_1", "DeskDrawerOpen", lambda: [k.drawer(680, 1068, 260, 64, "light", is_open=True)]),
+    overlay("6_4", "BackDrawerOpen", lambda: [k.drawer(300, 1260, 480, 80, "dark", is_open=True)]),
     overlay("6_4", "StatueSet", lambda: [k.place_item("Statue", 540, 620, 260)]),
     view("6_5", pedestal, {"target_Statue": (340, 600, 400, 320)}), overlay("6_5", "StatueSet", statue_set),
     view("6_6", relief, {"remark_Statue": (240, 300, 600, 800)}),

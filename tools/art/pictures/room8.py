@@ -55,6 +55,9 @@ def main():
             k.planks_fence(0, 760, 1080, 320, "light"),
             k.floor_part(1080, 1440, 1080, "#a9876a", "stone"),
             k.outdoor_unit(40, 820, 360, 280),
+            # the unit's keypad panel, which its close-up (8_2) shows
+            k.rect(318, 850, 70, 110, k.metal(), "ink", 3, rx=6), k.rect(326, 858, 54, 18, "#25362c", "ink", 2, rx=3),
+            *[k.rect(328 + (i % 3) * 17, 884 + (i // 3) * 17, 13, 13, "cream", "ink", 2, rx=2) for i in range(9)],
             k.rect(430, 920, 260, 30, k.wood("light", False), "ink"),
             k.rect(450, 950, 20, 150, k.wood("dark"), "ink", 3), k.rect(650, 950, 20, 150, k.wood("dark"), "ink", 3),
             k.pot(480, 920, 60, 60), k.flower_pot_bud(560, 920, 0.4), k.pot(640, 920, 60, 60),
