@@ -48,7 +48,7 @@ CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_Mo
          "ShowCase": ["Stage1_4_16_Image_NoCover"]}
 # Overviews that draw a lock's own place too, and so show its opened state once it opens (shown by its show list).
 ECHOES = {"PencilSharpener": ["Stage1_5_12_Image_SharpenerOpen"],
-          "ChokeBox": ["Stage1_1_4_Image_ChalkBoxOpen"], "ArtDesk": ["Stage1_6_1_Image_DeskDrawerOpen"],
+          "ChokeBox": ["Stage1_1_4_Image_ChalkBoxOpen", "Stage1_1_1_Image_ChalkBoxOpen"], "ArtDesk": ["Stage1_6_1_Image_DeskDrawerOpen"],
           "WhitePaperShelf": ["Stage1_6_12_Image_PaperShelfOpen"], "ClothLock": ["Stage1_6_12_Image_ClothOpen"],
           "PlasterStatueShelf": ["Stage1_6_12_Image_PlasterOpen"],
           "CalenderLock": ["Stage1_7_3_Image_CalendarOpen", "Stage1_7_1_Image_CalendarOpen"],

@@ -12,8 +12,10 @@ CHALK = {"white": "#f6f4ec", "yellow": "#f6dc6a", "red": "#ef7a6a", "blue": "#7f
 def main():
     return [k.wall(color=WALL, kind="wainscot", accent="light"),
             k.passage("left", "#eadcc4"), k.passage("right", "#f1e3c8"),  # doorways to rooms 3 and 2
-            k.notice_board(50, 200, 210, 190, [(14, 14, 80, 90, "paper", -4), (110, 30, 80, 60, "yellow", 5),
-                                               (40, 110, 120, 60, "pink", 2)]),
+            # the five notes of the board's close-up (1_13), where they are there
+            k.notice_board(50, 200, 210, 190, [(9, 8, 68, 46, "paper", -3), (87, 11, 59, 38, "paper", 4),
+                                               (155, 10, 46, 49, "yellow", -2), (14, 65, 87, 49, "paper", 2),
+                                               (119, 68, 78, 80, "#f4efe6", -3)]),
             k.chest_of_drawers(30, 720, 250, 360, rows=5, t="light", knob_kind="bar", legs=False),
             k.window(320, 170, 180, 300, "sunset", curtains=False),
             k.shelf_unit(300, 780, 220, 300, rows=2, t="light"),
@@ -25,10 +27,16 @@ def main():
               for i in range(6)],
             k.ellipse(400, 1025, 70, 26, k.wood("light", False), "ink"),
             k.blackboard(560, 160, 270, 250, writing=[]),
+            # from here the welcome (1_4) is three chalk lines, and the balloons four small rings in the corner
+            *[k.seg(600, 210 + i * 40, 600 + w, 210 + i * 40, "#f4f1e6", 6, opacity=0.7)
+              for i, w in enumerate((150, 120, 170))],
+            *[k.ellipse(745 + i * 17, 360 + dy, 6, 8, "none", CHALK[c], 3)
+              for i, (c, dy) in enumerate((("blue", 0), ("yellow", -10), ("white", 3), ("red", -7)))],
             k.chalk(600, 422, "cream", 40), k.chalk(660, 422, "pink", 34),
             k.rect(740, 414, 60, 24, k.wood("red"), "ink", rx=4),
             k.desk(560, 860, 280, 220, "wood", drawers=2),
-            k.rect(600, 820, 100, 40, "#c05a3a", "ink", rx=4),
+            # the logbook's red tray with the white book in it, as on the desk in 1_4
+            k.rect(600, 822, 100, 38, "#c05a3a", "ink", 4, rx=4), k.rect(606, 828, 88, 26, "paper", "ink", 3, rx=2),
             k.cabinet(870, 330, 190, 750, "wood", doors=1, legs=False, knob_left=True),
             k.seg(880, 322, 1050, 300, "ink", 10), k.seg(880, 322, 1050, 300, "#e3c27e", 6)]
 
@@ -336,7 +344,7 @@ def cork_board():
     return out + [k.vignette()]
 
 
-SPOTS_1_1 = {"1_2": (30, 700, 250, 380), "1_4": (560, 160, 280, 920), "1_8": (870, 250, 190, 140),
+SPOTS_1_1 = {"remark_Locked": (880, 420, 170, 640), "1_2": (30, 700, 250, 380), "1_4": (560, 160, 280, 920), "1_8": (870, 250, 190, 140),
              "1_9": (300, 760, 220, 320), "1_13": (40, 190, 230, 210)}
 
 PICTURES = [
@@ -348,11 +356,13 @@ PICTURES = [
     pickup("1_3", "Gaban", (300, 560, 480, 460)),
     *[piece("1_3", f"heart_{n}_on", 160, 160, (lambda: [heart_button(80, 80, True)])) for n in HEARTS],
     view("1_4", front, {"1_5": (700, 470, 260, 200), "1_6": (290, 890, 260, 100), "1_7": (700, 650, 160, 100),
-                        "remark_Chalk": (170, 700, 220, 60)}),
+                        "remark_Chalk": (170, 700, 220, 60), "remark_Locked": (610, 1010, 260, 280)}),
     view("1_5", balloons),
     view("1_6", logbook),
     view("1_7", chalk_box_view, {f"dial{i + 1}": (x - 80, y - 80, 160, 160) for i, (x, y) in enumerate(CHALK_DIALS)}),
-    overlay("1_7", "OpenDrawer", chalk_box_open), overlay("1_4", "ChalkBoxOpen", chalk_box_open_small),
+    overlay("1_7", "OpenDrawer", chalk_box_open),
+    overlay("1_1", "ChalkBoxOpen", lambda: [k.path("M738 414 L742 396 H798 L802 414 Z", k.wood("red", False), "ink", 3),
+                                           k.rect(746, 400, 48, 12, "#5a2a1a", "ink", 2)]), overlay("1_4", "ChalkBoxOpen", chalk_box_open_small),
     overlay("1_2", "DrawerOpen", lambda: [k.drawer(120, 290, 840, 160, "light", "bar", is_open=True)]),
     *[face("chalk", c, 160, 160, chalk_face(c)) for c in CHALK],
     view("1_8", cupboard_top, {"target_Houki": (100, 500, 880, 360)}),

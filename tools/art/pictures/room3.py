@@ -201,9 +201,9 @@ PICTURES = [
     view("3_3", note_view), view("3_4", recruit_poster),
     view("3_5", shoe_view, {"3_6": (570, 400, 230, 300)}), view("3_6", shoe_inside),
     view("3_7", locker_view, {**{f"dial_{t}": (x - 55, y - 45, 110, 150) for x, y, t in LOCKER_DIALS},
-                              "ItemGet_Houki": (300, 200, 480, 1000)}),
+                              "ItemGet_Houki": (200, 200, 680, 1000)}),
     overlay("3_7", "OpenLocker", locker_open),
-    pickup("3_7", "Houki", (300, 200, 480, 1000), 900),
+    pickup("3_7", "Houki", (200, 200, 680, 1000), 900),  # wide enough for the bristles
     view("3_8", exit_door_view, {"target_ExitKey": (660, 700, 220, 300)}),
     overlay("3_8", "2", exit_key_in), overlay("3_8", "3", exit_door_open),
     view("3_9", window_view),
