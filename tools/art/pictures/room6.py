@@ -54,7 +54,9 @@ def altar_strip(n, x, y, w, h, dark_varnish=False):
                           "#a9563a", "ink", 3))
         out.append(k.rect(x + w * 0.42, y + h * 0.6, w * 0.16, h * 0.06, "#ffd86a", "ink", 2))
     if dark_varnish:
-        out.append(k.rect(x, y, w, h, "#2a1a10", None, opacity=0.82))
+        # darkened past reading: only the sketch in the preparation room shows the picture
+        out.append(k.rect(x, y, w, h, "#2a1a10", None, opacity=0.96))
+        out.append(k.seg(x + w * 0.2, y + h * 0.15, x + w * 0.7, y + h * 0.3, "#4a3422", 6, opacity=0.5))
     return k.group(out)
 
 
@@ -91,11 +93,13 @@ def main():
             altar_closed(320, 280, 440, 780),
             k.table(60, 900, 240, 180, "light", cloth="purple"),
             k.ellipse(180, 860, 70, 30, k.wood("light", False), "ink"),
-            k.fruit("apple", 150, 840, 60), k.fruit("lemon", 210, 845, 60), k.fruit("grapes", 180, 820, 60),
+            # the basket of the close-up (6_2): apple, pear, grapes, lemon, cherries
+            k.fruit("apple", 140, 842, 56), k.fruit("pear", 175, 826, 54), k.fruit("grapes", 210, 836, 56),
+            k.fruit("lemon", 178, 856, 48), k.fruit("cherry", 122, 860, 38),
             k.rect(800, 520, 250, 560, k.wood("dark"), "ink"),
             *[k.rect(820, 540 + i * 175, 210, 155, k.wood("dark"), "ink", 4, rx=6) for i in range(3)],
             k.circle(925, 620, 14, "metal", "ink", 3), k.knob(925, 790, "bar", 0.6), k.knob(925, 965, "round", 0.8),
-            k.drafting_desk(640, 1300, 340, 400)]
+            k.drafting_desk(560, 1300, 240, 400)]  # clear of the drawer cabinet, so a tap there reaches the cabinet
 
 
 def still_life():
@@ -104,6 +108,8 @@ def still_life():
             k.ellipse(540, 960, 360, 140, k.wood("light", False), "ink"),
             k.fruit("apple", 400, 820, 240), k.fruit("pear", 560, 760, 240), k.fruit("grapes", 700, 840, 240),
             k.fruit("lemon", 520, 920, 220), k.fruit("cherry", 360, 950, 160),
+            # the bite the remark speaks of
+            k.circle(492, 770, 40, "#f6efc8", "ink", 5), k.circle(484, 778, 6, "#5a3a20", None),
             k.path("M200 960 Q200 1160 540 1160 Q880 1160 880 960", None, "wood", 30), k.vignette()]
 
 
@@ -221,7 +227,7 @@ def back_board_open():
             k.poly([(200, 1030), (880, 1030), (920, 1330), (160, 1330)], "#3a2418", "ink", 4)]
 
 
-SLOT_POS = [(150 + i * 130, 560) for i in range(6)]
+SLOT_POS = [(215 + i * 130, 560) for i in range(6)]  # centred on the shelf: no gap where a seventh might go
 
 
 def swap_mark(cx, cy):
@@ -332,7 +338,7 @@ def fruit_face(f):
 
 
 SPOTS_6_1 = {"6_2": (60, 800, 240, 280), "6_3": (300, 180, 480, 900), "6_12": (800, 520, 250, 560),
-             "6_16": (640, 900, 340, 400)}
+             "6_16": (560, 900, 240, 400)}
 
 PICTURES = [
     view("6_1", main, {**SPOTS_6_1, "remark_Portrait": (40, 170, 200, 240)}),
@@ -347,7 +353,7 @@ PICTURES = [
     overlay("6_12", "PaperShelfOpen", lambda: [k.opened_door(220, 110, 640, 390, "dark")]),
     overlay("6_12", "ClothOpen", lambda: [k.drawer(220, 530, 640, 390, "dark", is_open=True)]),
     overlay("6_12", "PlasterOpen", lambda: [k.opened_door(220, 950, 640, 390, "dark")]),
-    overlay("6_1", "DeskDrawerOpen", lambda: [k.drawer(680, 1068, 260, 64, "light", is_open=True)]),
+    overlay("6_1", "DeskDrawerOpen", lambda: [k.drawer(600, 1068, 160, 64, "light", is_open=True)]),
     overlay("6_4", "BackDrawerOpen", lambda: [k.drawer(300, 1260, 480, 80, "dark", is_open=True)]),
     overlay("6_4", "StatueSet", lambda: [k.place_item("Statue", 540, 620, 260)]),
     view("6_5", pedestal, {"target_Statue": (340, 600, 400, 320)}), overlay("6_5", "StatueSet", statue_set),
