@@ -75,6 +75,8 @@ void TapItemUse::OnTap() {
     else if (Flg == "resetAircon") message = "ShowStageMessage_Pencil";
     // The blunt pencil held where the sharpened one is wanted: said, rather than ignored.
     else if (Flg == "usePencilKezuri") message = Shown(Pencil_Selected) ? "ShowStageMessage_PencilBlunt" : "";
+    // The symbol sheet tapped bare: too dense to read, which is what the ruler is for.
+    else if (Flg == "useJougi") message = "ShowStageMessage_Symbols";
     if (!message.empty()) StartStageMessage(message);
     return;
   }

@@ -394,6 +394,7 @@ def remarks_script(design):
            ["prefs hasPencil 1", "prefs useWhitePaper 1", "restart", "start Stage1Scene", "wait 3", "goto 4_4", "frames 1",
             "tap NA_Pencil"])
     lines.append("expect prefs usePencilKezuri none")
+    remark("5_8", "Stage1_5_8_Use_Jougi", "Text_Symbols")
     return "\n".join(lines) + "\n"
 
 

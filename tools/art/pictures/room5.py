@@ -53,10 +53,14 @@ def main():
             basin(70, 660, 280, 90),
             k.rect(420, 180, 230, 320, "#fff3c4", "ink"), k.owl(535, 320, 140, "#8a7060"),
             k.table(420, 880, 300, 200, "dark"), k.rect(450, 840, 240, 30, "green", "ink", 4),
+            # the shelf unit as its close-up (5_12) has it: sharpener on top, the green gardening box and the
+            # grey button panel with their buttons, two doors below
             k.rect(740, 540, 300, 540, k.wood("light"), "ink"),
-            *[k.rect(760 + (i % 2) * 140, 560 + (i // 2) * 170, 120, 150, k.wood("light"), "ink", 4, rx=6)
-              for i in range(6)],
-            k.rect(760, 480, 100, 60, "metal", "ink", 4, rx=8),
+            k.rect(753, 573, 131, 220, k.wood("green"), "ink", 4, rx=6), k.rect(897, 573, 131, 220, k.metal(), "ink", 4, rx=6),
+            k.rect(753, 815, 131, 242, k.wood("light"), "ink", 4, rx=6), k.rect(897, 815, 131, 242, k.wood("light"), "ink", 4, rx=6),
+            *[k.circle(784 + i * 34, 720, 11, k.PAL[GARDEN_COLOURS[t]], "ink", 3) for i, t in enumerate(GARDEN)],
+            *[k.circle(918 + i * 28, 742, 9, k.PAINTS[c], "ink", 3) for i, c in enumerate(SPONGE_BUTTONS)],
+            sharpener(834, 540, 0.28),
             k.rect(870, 120, 170, 390, k.wood("white"), "ink"), k.desk_lamp(950, 120, 0.35, "yellow")]
 
 
@@ -418,7 +422,7 @@ PICTURES = [
     view("5_8", workbench, {"5_9": (600, 1000, 300, 120), "5_10": (200, 700, 680, 220),
                             "target_Jougi": (160, 680, 760, 260)}),
     overlay("5_8", "JougiSet1", ruler_set1), overlay("5_8", "JougiSet2", ruler_set2),
-    view("5_9", tool_tray), view("5_10", sheet_view), overlay("5_10", "Ruler", ruler_windows),
+    view("5_9", tool_tray, {"remark_Tools": (150, 450, 780, 740)}), view("5_10", sheet_view), overlay("5_10", "Ruler", ruler_windows),
     view("5_11", basin_tap, {"remark_Faucet": (300, 300, 480, 300)}),
     view("5_12", shelf_unit_view, {"5_13": (140, 140, 360, 300), "5_15": (100, 480, 420, 400),
                                    "5_16": (560, 480, 420, 400), "5_17": (560, 920, 420, 440)}),
