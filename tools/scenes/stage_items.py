@@ -76,9 +76,11 @@ class Items:
                GetItemImage=self.ui.na["Jougi"], GetItemName="Jougi", GetItemDetailImage=[self.ui.detail["Jougi"]],
                CoverPanel=self.ui.cover_panel, ItemImageCloseButton=self.ui.close, Flg="useHouki",
                **{p.name: p for p in houki})
-        self.lists.append((t.components[-1], "useHouki", [], [houki[0], houki[2], houki[3], houki[4]]))
+        # the overview's ruler on the cupboard goes with the one in the close-up
+        ruler1 = self.pic("1_1", "Stage1_1_1_Image_Ruler", active=True)
+        self.lists.append((t.components[-1], "useHouki", [], [houki[0], houki[2], houki[3], houki[4], ruler1]))
         f.shows("useHouki", houki[1])
-        f.hides("useHouki", ruler, t)
+        f.hides("useHouki", ruler, t, ruler1)
 
         # 5_8 / 5_10: the ruler between the pegs shows eight weather symbols through its windows.
         set1, set2 = self.pic("5_8", "Stage1_5_8_Image_JougiSet1"), self.pic("5_8", "Stage1_5_8_Image_JougiSet2")

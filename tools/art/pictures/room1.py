@@ -38,7 +38,14 @@ def main():
             # the logbook's red tray with the white book in it, as on the desk in 1_4
             k.rect(600, 822, 100, 38, "#c05a3a", "ink", 4, rx=4), k.rect(606, 828, 88, 26, "paper", "ink", 3, rx=2),
             k.cabinet(870, 330, 190, 750, "wood", doors=1, legs=False, knob_left=True),
-            k.seg(880, 322, 1050, 300, "ink", 10), k.seg(880, 322, 1050, 300, "#e3c27e", 6)]
+            ]
+
+
+def ruler_on_cupboard():
+    """The ruler lying on the cupboard, sticking out over its edge so it can be seen from here (its own layer:
+    it goes when the broom knocks it down)."""
+    return [k.seg(850, 326, 1050, 300, "ink", 18), k.seg(850, 326, 1050, 300, "#f3d27e", 12),
+            *[k.seg(870 + i * 24, 323 - i * 3.1, 870 + i * 24, 315 - i * 3.1, "ink", 3) for i in range(7)]]
 
 
 # --- 1_2 plan chest and 1_3 heart drawer ----------------------------------------------------------------------
@@ -360,7 +367,7 @@ PICTURES = [
     view("1_5", balloons),
     view("1_6", logbook),
     view("1_7", chalk_box_view, {f"dial{i + 1}": (x - 80, y - 80, 160, 160) for i, (x, y) in enumerate(CHALK_DIALS)}),
-    overlay("1_7", "OpenDrawer", chalk_box_open),
+    overlay("1_7", "OpenDrawer", chalk_box_open), overlay("1_1", "Ruler", ruler_on_cupboard),
     overlay("1_1", "ChalkBoxOpen", lambda: [k.path("M738 414 L742 396 H798 L802 414 Z", k.wood("red", False), "ink", 3),
                                            k.rect(746, 400, 48, 12, "#5a2a1a", "ink", 2)]), overlay("1_4", "ChalkBoxOpen", chalk_box_open_small),
     overlay("1_2", "DrawerOpen", lambda: [k.drawer(120, 290, 840, 160, "light", "bar", is_open=True)]),
