@@ -56,8 +56,9 @@ def pencil(sharp=True):
         body.append(path("M610 362 L690 392 L740 400 L690 408 L610 438 Z", "#f1cf9c", "ink"))
         body.append(path("M688 391 L740 400 L688 409 Z", "#3a3a3a", "ink", line(0.6)))
     else:
-        body.append(path("M610 362 L660 384 V416 L610 438 Z", "#f1cf9c", "ink"))
-        body.append(rect(656, 386, 18, 28, "#3a3a3a", "ink", line(0.6), rx=4))
+        # worn down square: a short stub of wood and a flat, broad lead, no point at any size
+        body.append(path("M610 362 L636 374 V426 L610 438 Z", "#f1cf9c", "ink"))
+        body.append(rect(632, 380, 16, 40, "#3a3a3a", "ink", line(0.6), rx=3))
     return group([shadow(400, 620, 300, 30), _rot(body, -30)])
 
 

@@ -53,7 +53,8 @@ ECHOES = {"PencilSharpener": ["Stage1_5_12_Image_SharpenerOpen"],
           "PlasterStatueShelf": ["Stage1_6_12_Image_PlasterOpen"],
           "CalenderLock": ["Stage1_7_3_Image_CalendarOpen", "Stage1_7_1_Image_CalendarOpen"],
           "PaintBucketLock": ["Stage1_7_8_Image_BucketDrawerOpen"],
-          "StatueArrowShelf": ["Stage1_7_8_Image_StatueShelfOpen"], "CleanLocker": ["Stage1_3_1_Image_LockerOpen"], "AltarBack": ["Stage1_6_4_Image_BackDrawerOpen"], "ShowCase": ["Stage1_4_1_Image_TrophyNoCover"], "HeartDrawer": ["Stage1_1_2_Image_DrawerOpen"],
+          "StatueArrowShelf": ["Stage1_7_8_Image_StatueShelfOpen"], "CleanLocker": ["Stage1_3_1_Image_LockerOpen"],
+          "BalconyDoor": ["Stage1_2_1_Image_BalconyDoorOpen"], "BulletinBoard": ["Stage1_3_1_Image_BoardOpen"], "AltarBack": ["Stage1_6_4_Image_BackDrawerOpen"], "ShowCase": ["Stage1_4_1_Image_TrophyNoCover"], "HeartDrawer": ["Stage1_1_2_Image_DrawerOpen"],
           "HoseShelf": ["Stage1_7_3_Image_ShelfOpen", "Stage1_7_1_Image_ShelfOpen"]}
 # Symbol families of dial faces in data/art/faces, when a lock's symbols could come from more than one.
 FACE_FAMILY = {"ChokeBox": "chalk", "Palette": "paint", "CalenderLock": ["month", None, None]}

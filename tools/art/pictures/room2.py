@@ -260,6 +260,9 @@ PICTURES = [
     view("2_11", balcony_door_view, {f"button_{WEATHER[i]}": (x - 75, y - 75, 150, 150)
                                      for i, (x, y) in enumerate(BALCONY_BUTTONS)}),
     overlay("2_11", "BalconyDoorOpen", balcony_door_open),
+    overlay("2_1", "BalconyDoorOpen", lambda: [  # the studio's overview follows the opened balcony door
+        k.rect(800, 380, 250, 700, k.vgrad("#f0a46a", "#f8dca0"), "ink"), k.planks_fence(800, 820, 250, 260, "light"),
+        k.poly([(800, 380), (760, 360), (760, 1100), (800, 1080)], k.wood("white"), "ink")]),
     *[piece("2_11", f"button_{w}_on", 150, 150, (lambda w=w: [weather_button(75, 75, w, True)])) for w in WEATHER],
     view("2_12", prep_door_view, {"target_PrepareKey": (700, 760, 160, 220)}),
     overlay("2_12", "2", lambda: [k.group([k.place_item("PrepareKey", 0, 0, 240)], "translate(785 790) rotate(-90)")]),

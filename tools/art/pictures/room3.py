@@ -208,6 +208,13 @@ PICTURES = [
     view("3_7", locker_view, {**{f"dial_{t}": (x - 55, y - 45, 110, 150) for x, y, t in LOCKER_DIALS},
                               "ItemGet_Houki": (200, 200, 680, 1000)}),
     overlay("3_7", "OpenLocker", locker_open),
+    overlay("3_1", "BoardOpen", lambda: [  # the overview's board once its glass doors are open (3_2)
+        k.rect(40, 230, 280, 340, k.wood("light"), "ink"),
+        k.notice_board(60, 250, 240, 300, [(10 + (i % 3) * 76, 14 + (i // 3) * 136, 70, 110, k.PAL.get(c, c), 0)
+                                           for i, (_, c) in enumerate(POSTERS)]),
+        k.poly([(40, 230), (8, 214), (8, 586), (40, 570)], k.lin([(0, "#d6eef2", 0.7), (1, "#ffffff", 0.4)]), "ink"),
+        k.poly([(320, 230), (352, 214), (352, 586), (320, 570)], k.lin([(0, "#d6eef2", 0.7), (1, "#ffffff", 0.4)]),
+               "ink")]),
     overlay("3_1", "LockerOpen", lambda: [k.locker(730, 380, 240, 700, "blue", is_open=True)]),
     pickup("3_7", "Houki", (200, 200, 680, 1000), 900),  # wide enough for the bristles
     view("3_8", exit_door_view, {"target_ExitKey": (660, 700, 220, 300)}),
