@@ -28,7 +28,7 @@ def houki():
     return group([shadow(400, 740, 260, 32), _rot(body, 38)])
 
 
-def jougi():
+def jougi(with_shadow=True):
     """The stencil ruler: a wooden ruler with eight square windows and a balcony-door icon at one end."""
     body = [rect(70, 330, 660, 140, lin([(0, "#f3d9a0"), (1, "#d2a35e")]), "ink", rx=12)]
     for i in range(33):
@@ -42,7 +42,7 @@ def jougi():
     body.append(seg(681, 362, 681, 448, "ink", line(0.5)))
     body.append(seg(657, 400, 705, 400, "ink", line(0.5)))
     body.append(circle(697, 416, 5, "ink", None))
-    return group([shadow(400, 640, 300, 34), _rot(body, -28)])
+    return group(([shadow(400, 640, 300, 34)] if with_shadow else []) + [_rot(body, -28)])
 
 
 def pencil(sharp=True):
@@ -310,11 +310,12 @@ ITEMS = {
 }
 
 
-def place_item(name, cx, cy, size, view_line=6.0):
-    """Draws item name centred at (cx, cy) at size pixels (of its 800 box), keeping the view's outline width."""
+def place_item(name, cx, cy, size, view_line=6.0, draw=None):
+    """Draws item name centred at (cx, cy) at size pixels (of its 800 box), keeping the view's outline width.
+    draw: another drawing of the item in the same box (the ruler without its shadow, when it lies turned)."""
     from kit_core import line as cur
     old = cur()
     set_line(view_line * 800 / size)
-    body = ITEMS[name]()
+    body = (draw or ITEMS[name])()
     set_line(old)
     return at(cx - size / 2, cy - size / 2, body, size / 800)

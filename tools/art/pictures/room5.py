@@ -197,7 +197,9 @@ RULER_WINDOWS_5_8 = [190 + i * 79.2 for i in range(8)]
 
 def ruler_set2():
     # Through each window the sheet's symbol under it, as big as the window lets it be seen at this distance.
-    out = [k.group([k.place_item("Jougi", 540, 810, 960)], "rotate(28 540 810)")]
+    # turned to lie flat, the ruler's own shadow would turn with it: it gets one under its flat position instead
+    out = [k.shadow(540, 880, 420, 22),
+           k.group([k.place_item("Jougi", 540, 810, 960, draw=lambda: k.jougi(with_shadow=False))], "rotate(28 540 810)")]
     for x, w in zip(RULER_WINDOWS_5_8, SYMBOL_SHEET):
         out.append(k.rect(x, 780, 60, 60, "paper", "ink", 3, rx=4))
         out.append(k.weather(w, x + 30, 810, 54))
