@@ -68,6 +68,9 @@ def main():
 def panel_view(display=None):
     def draw():
         out = [k.rect(0, 0, 1080, 1440, k.vgrad("#f1efe8", "#c9c5bb"), None),
+               # the unit's side turning away at the right, with the reset pinhole on it (its close-up is 8_3)
+               k.poly([(940, 160), (1070, 230), (1070, 1250), (940, 1320)], k.vgrad("#b9b4aa", "#8f8a80"), "ink"),
+               k.circle(1005, 800, 22, "#d9d4ca", "ink", 4), k.circle(1005, 800, 7, "#101010", None),
                k.rect(120, 140, 840, 1200, k.metal(), "ink", rx=30),
                k.rect(200, 220, 680, 180, k.vgrad("#25362c", "#3d5a46"), "ink", rx=16)]
         for x, y in MARKS:
