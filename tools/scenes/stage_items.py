@@ -112,12 +112,15 @@ class Items:
         pencil = self.pic("4_4", "Stage1_4_4_Image_Pencil")
         kezuri = self.target("4_4", "PencilKezuri", "rub with the sharpened pencil", active=False, spot="target_PencilKezuri")
         t = self.target("4_4", "WhitePaper", "lay the paper on the plaque")
-        self.use(t, "WhitePaper", "useWhitePaper", sound="WhitePaperSound", show=[paper, kezuri])
-        self.use(kezuri, "PencilKezuri", "usePencilKezuri", [pencil, paper, rubbing], show=[rubbing], hide=[paper, pencil],
-                 Pencil_Selected=self.ui.selected["Pencil"])
-        f.shows("useWhitePaper", paper, kezuri)
+        # the gallery's overview (4_1) follows: the paper on the plaque, then the rubbing
+        paper1, rubbing1 = self.pic("4_1", "Stage1_4_1_Image_PaperSet"), self.pic("4_1", "Stage1_4_1_Image_Rubbing")
+        self.use(t, "WhitePaper", "useWhitePaper", sound="WhitePaperSound", show=[paper, kezuri, paper1])
+        self.use(kezuri, "PencilKezuri", "usePencilKezuri", [pencil, paper, rubbing], show=[rubbing, rubbing1],
+                 hide=[paper, pencil, paper1], Pencil_Selected=self.ui.selected["Pencil"])
+        f.shows("useWhitePaper", paper, kezuri, paper1)
         f.hides("useWhitePaper", t)
-        f.shows("usePencilKezuri", rubbing)
+        f.shows("usePencilKezuri", rubbing, rubbing1)
+        f.hides("usePencilKezuri", paper1)
         f.hides("usePencilKezuri", paper, kezuri)
 
         # 5_18: the drawing board in the bracket lights the lamp and opens the cabinet.

@@ -248,6 +248,10 @@ PICTURES = [
                                  "4_17": (160, 500, 200, 300), "4_18": (720, 500, 200, 300),
                                  "4_19": (300, 1170, 480, 180)}),
     overlay("4_14", "TrophyNoCover", showcase_open),
+    overlay("4_1", "PaperSet", lambda: [k.rect(200, 312, 110, 146, "paper", "ink", 3, rx=3)]),
+    overlay("4_1", "Rubbing", lambda: [k.rect(200, 312, 110, 146, "paper", "ink", 3, rx=3),
+                                       *[k.seg(212, 330 + i * 16, 298, 326 + i * 16, "#8a8a8a", 5, opacity=0.6)
+                                         for i in range(8)]]),
     overlay("4_1", "TrophyNoCover", lambda: [showcase_body(770, 300, 270, 780, dome=False)]),
     view("4_15", top_shelf), view("4_16", big_trophy()), overlay("4_16", "NoCover", big_trophy(True)),
     view("4_17", medals, {"remark_OrangeJewel": (630, 850, 300, 300)}), view("4_18", certificates),
