@@ -20,7 +20,7 @@ struct Remark {
 
 // In the order the texts are read from the table (after "Speaker"). The last rows answer taps on things that
 // look as if they might do something and do not (a locked drawer, the chalk), so a tap is never met with nothing.
-inline constexpr std::array<Remark, 25> kRemarks = {{
+inline constexpr std::array<Remark, 26> kRemarks = {{
     {"ShowStageMessage_Houki", "Text_Houki", false},
     {"ShowStageMessage_OrangeJewel", "Text_OrangeJewel", true},
     {"ShowStageMessage_Fruits", "Text_Fruits", true},
@@ -46,6 +46,7 @@ inline constexpr std::array<Remark, 25> kRemarks = {{
     {"ShowStageMessage_PencilBlunt", "Text_PencilBlunt", false},
     {"ShowStageMessage_Symbols", "Text_Symbols", false},
     {"ShowStageMessage_Tools", "Text_Tools", true},
+    {"ShowStageMessage_Ink", "Text_Ink", true},
 }};
 
 class TextWriter : public Component {

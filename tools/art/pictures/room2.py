@@ -248,7 +248,7 @@ PICTURES = [
     view("2_1", main, SPOTS_2_1), overlay("2_1", "MobileTurned", mobile_turned(590, 270, 0.5)),
     view("2_2", easel_view, {"2_4": (300, 190, 480, 400), "2_5": (250, 580, 580, 100)}),
     view("2_3", print_table_view, {"2_6": (120, 560, 380, 300), "2_7": (600, 540, 380, 480)}),
-    view("2_4", canvas_view), view("2_5", tray_view), view("2_6", ink_slab_view),
+    view("2_4", canvas_view), view("2_5", tray_view), view("2_6", ink_slab_view, {"remark_Ink": (220, 520, 520, 640)}),
     view("2_7", lino_view, {"target_Hangaro": (200, 460, 380, 380)}),
     overlay("2_7", "Print", lino_print),
     view("2_8", rack_view, {"2_9": (140, 1180, 800, 120)}), view("2_9", owl_print),
