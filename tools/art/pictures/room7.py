@@ -32,12 +32,12 @@ def wooden_calendar(x, y, w, h):
 
 
 def main():
-    pos = ring(700, 560, 110)
+    pos = ring(880, 540, 100)  # the side wall as its close-up (7_3) has it: calendar left, masks right
     return [k.wall(color=WALL, kind="plain", floor=FLOOR),
             k.door(40, 340, 240, 740, "dark", kind="panel", knob="round"),
             k.rect(330, 200, 240, 300, "paper", "ink"), k.tag("palette", 450, 260, 60),
             *[k.paint_blob(380 + i * 50, 400, 50, c) for i, c in enumerate(("orange", "green", "light blue", "pink"))],
-            wooden_calendar(880, 200, 160, 200),
+            wooden_calendar(615, 200, 130, 160),
             *[k.theatre_mask(m, x, y, 0.3) for m, (x, y) in pos.items()],
             k.rect(620, 820, 420, 260, k.wood("wood"), "ink"), k.rect(640, 840, 380, 220, k.wood("wood"), "ink", 4),
             tape_lock(830, 950, 0.3),
@@ -383,7 +383,7 @@ PICTURES = [
          | {"ItemGet_Hose": (300, 560, 480, 420)}),
     overlay("7_7", "HoseDoorOpen", low_shelf_open), pickup("7_7", "Hose", (300, 560, 480, 420), 480),
     overlay("7_3", "CalendarOpen", lambda: [k.opened_door(80, 200, 340, 420, "light")]),
-    overlay("7_1", "CalendarOpen", lambda: [k.opened_door(880, 200, 160, 200, "light")]),
+    overlay("7_1", "CalendarOpen", lambda: [k.opened_door(615, 200, 130, 160, "light")]),
     overlay("7_8", "StatueShelfOpen", lambda: [k.opened_door(730, 220, 320, 860, "wood")]),
     overlay("7_8", "BucketDrawerOpen", lambda: [k.drawer(400, 700, 260, 100, "dark", is_open=True)]),
     overlay("7_8", "Carved", lambda: far_wall("carved")), overlay("7_8", "StandEmpty", lambda: far_wall(None)),
