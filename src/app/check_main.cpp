@@ -12,11 +12,13 @@ constexpr const char* kProgram = "eightrooms-check";
 
 void usage() {
   std::printf(
-      "usage: eightrooms-check [--data DIR] [--max-states N] [--quiet] [--list-types]\n"
+      "usage: eightrooms-check [--data DIR] [--design FILE] [--max-states N] [--quiet] [--list-types]\n"
       "Checks every scene, text table and the settings of the game's data, and proves that no reachable state of\n"
       "the stage is a dead end. Prints one line per finding; exits 0 when there are none, 1 when there are, 2 on\n"
       "bad usage.\n"
       "  --data DIR      the data folder to check (default: the game's, found beside the program)\n"
+      "  --design FILE   the stage design the clues and shared pictures are judged against\n"
+      "                  (default: DIR/design/puzzles.json)\n"
       "  --max-states N  give up the proof after N progress states\n"
       "  --quiet         leave out the notes\n"
       "  --list-types    print the component types the game registers, one a line, and stop\n"
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--data") dataDir = next();
+    else if (a == "--design") opts.designFile = next();
     else if (a == "--max-states") {
       unsigned long long n = 0;
       if (!er::cli::ParseCount(next(), n)) return er::cli::BadUsage(kProgram, "--max-states needs a whole number");

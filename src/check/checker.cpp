@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "check/clue_fairness.h"
+#include "check/picture_agreement.h"
 #include "check/progress_model.h"
 #include "check/scene_model.h"
 #include "check/settings_check.h"
@@ -42,7 +44,12 @@ void CheckSceneText(const std::string& text, const std::string& file, const Chec
   // A scene the loader refuses never runs; proving play on it would only repeat the loader's findings.
   if (!errors.empty()) return;
   ProgressModel model = ProgressModel::build(*scene, options.facts, report);
-  ProveNoSoftLock(model, report, options.maxStates);
+  std::vector<Progress> states;
+  ProveNoSoftLock(model, report, options.maxStates, &states);
+  // The design describes the game's own stage; a scene checked on its own has no design to answer to.
+  if (options.designFile.empty()) return;
+  CheckCluesFair(model, states, ReadClueFacts(options.designFile, report), report);
+  CheckPicturesAgree(model, states, ReadSharedThings(options.designFile, report), report);
 }
 
 std::vector<std::map<std::string, int>> ReachableSavedGames(const CheckOptions& options) {
@@ -71,9 +78,11 @@ std::vector<std::string> GameComponentTypes() {
   return Registry::get().names();
 }
 
-Report CheckGameData(const CheckOptions& options) {
+Report CheckGameData(const CheckOptions& given) {
   namespace fs = std::filesystem;
   Report report;
+  CheckOptions options = given;
+  if (options.designFile.empty()) options.designFile = options.dataDir + "/design/puzzles.json";
   std::vector<fs::path> scenes;
   std::error_code ec;
   for (auto& f : fs::directory_iterator(fs::path(options.dataDir) / "scenes", ec))

@@ -15,6 +15,9 @@ struct CheckOptions {
   std::string dataDir = "data";
   size_t maxStates = 2'000'000;  // a soft-lock proof that needs more states is reported incomplete
   CodeFacts facts = CodeFacts::game();
+  // The stage design whose facts (clues, things drawn in several views) the stage is judged against; a whole
+  // data folder's check takes DIR/design/puzzles.json when this is empty, a single scene's check none.
+  std::string designFile;
 };
 
 // Checks every file of the data folder.

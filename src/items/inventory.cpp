@@ -11,6 +11,12 @@
 namespace er {
 
 void ShowDetailItemAnimation(SceneObject* coverPanel, const std::vector<SceneObject*>& detailImages, SceneObject* closeButton) {
+  // Closing a detail view hides only the panel over it; a picture shown earlier (the selected item's, or an
+  // earlier pick-up's) is still set shown and would come back behind the new item with the panel.
+  if (SceneObject* sel = TapItemImage::SelectedDetailObject)
+    if (auto* prev = sel->GetComponent<TapItemImage>()) SetAllActive(prev->DetailItemImage, false);
+  SetAllActive(TapItemImage::DetailItemImageOpenNow, false);
+  TapItemImage::DetailItemImageOpenNow = {};
   Show(coverPanel);
   if (!detailImages.empty() && detailImages[0]) {
     SceneObject* pic = detailImages[0];

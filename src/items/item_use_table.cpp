@@ -229,9 +229,15 @@ constexpr ItemUseRow kUseAndGets[] = {
 using N = UseNeed;
 
 constexpr ItemUseRow kUses[] = {
-    {.flag = "useJougi", .sequence = "UseJougi", .steps = kJougi},
+    // The symbol sheet tapped bare: too dense to read, which is what the ruler is for.
+    {.flag = "useJougi", .sequence = "UseJougi", .remark = "ShowStageMessage_Symbols", .steps = kJougi},
     {.flag = "resetAircon", .sequence = "UsePencil", .remark = "ShowStageMessage_Pencil", .steps = kPencil},
-    {.flag = "usePencilKezuri", .sequence = "UsePencilKezuri", .steps = kPencilKezuri},
+    // The blunt pencil held where the sharpened one is wanted: said, rather than ignored.
+    {.flag = "usePencilKezuri",
+     .sequence = "UsePencilKezuri",
+     .remark = "ShowStageMessage_PencilBlunt",
+     .remarkOnlyIfShown = "Pencil_Selected",
+     .steps = kPencilKezuri},
     {.flag = "useGaban", .sequence = "UseGaban", .steps = kGaban},
     {.flag = "usePrepareKey", .sequence = "UsePrepareKey", .steps = kPrepareKey},
     {.flag = "useHose",

@@ -26,8 +26,14 @@ void TapItemUse::StepCall(std::string_view operation) {
   }
 }
 
+SceneObject* TapItemUse::SelectionNamed(std::string_view field) const {
+  if (field == "PrepareKey_Selected") return PrepareKey_Selected;
+  if (field == "Pencil_Selected") return Pencil_Selected;
+  return nullptr;
+}
+
 std::string TapItemUse::RemarkWithoutItem(const ItemUseRow& r) const {
-  if (!r.remarkOnlyIfShown.empty() && !Shown(PrepareKey_Selected)) return "";
+  if (!r.remarkOnlyIfShown.empty() && !Shown(SelectionNamed(r.remarkOnlyIfShown))) return "";
   if (!r.remarkFlag.empty() && BoolSaveData::GetBool(std::string(r.remarkFlag), false))
     return std::string(r.remarkWithFlag);
   return std::string(r.remark);
@@ -102,6 +108,7 @@ void TapItemUse::Register() {
       .field("HideObjects", &TapItemUse::HideObjects)
       .field("ShowObjects", &TapItemUse::ShowObjects)
       .field("PrepareKey_Selected", &TapItemUse::PrepareKey_Selected)
+      .field("Pencil_Selected", &TapItemUse::Pencil_Selected)
       .field("TapFaucetObject", &TapItemUse::TapFaucetObject)
       .method("CameraMove", &TapItemUse::CameraMove)
       .method("ShowAndHideObjects", &TapItemUse::ShowAndHideObjects);

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/sequence_steps.h"
@@ -24,6 +25,7 @@ class TapItemUse : public TapCollider, public StepOwner {
   ViewName OpenPositionName;
   std::optional<std::vector<SceneObject*>> HideObjects, ShowObjects;
   SceneObject* PrepareKey_Selected = nullptr;
+  SceneObject* Pencil_Selected = nullptr;  // the blunt pencil's selection, answered with a remark at the rubbing
   SceneObject* TapFaucetObject = nullptr;
   // The pictures the sequences show, fade and move, by their field names (the use table's, with
   // InitializePanel, the panel faded in before the ending).
@@ -44,6 +46,8 @@ class TapItemUse : public TapCollider, public StepOwner {
  private:
   const ItemUseRow* Row() const { return FindItemUse(Flg); }
   std::string RemarkWithoutItem(const ItemUseRow& row) const;
+  // The selection picture a row's remark waits for, by its field name.
+  SceneObject* SelectionNamed(std::string_view field) const;
   bool NeedMet(const ItemUseRow& row) const;
   void TakeBack();
 };

@@ -18,8 +18,9 @@ struct Remark {
   bool hotSpot;
 };
 
-// In the order the texts are read from the table (after "Speaker").
-inline constexpr std::array<Remark, 17> kRemarks = {{
+// In the order the texts are read from the table (after "Speaker"). The last rows answer taps on things that
+// look as if they might do something and do not (a locked drawer, the chalk), so a tap is never met with nothing.
+inline constexpr std::array<Remark, 26> kRemarks = {{
     {"ShowStageMessage_Houki", "Text_Houki", false},
     {"ShowStageMessage_OrangeJewel", "Text_OrangeJewel", true},
     {"ShowStageMessage_Fruits", "Text_Fruits", true},
@@ -37,6 +38,15 @@ inline constexpr std::array<Remark, 17> kRemarks = {{
     {"ShowStageMessage_Error", "Text_Error", true},
     {"ShowStageMessage_HoseWater", "Text_HoseWater", false},
     {"ShowStageMessage_NomiHammerNoCheck", "Text_NomiHammerNoCheck", false},
+    {"ShowStageMessage_Locked", "Text_Locked", true},
+    {"ShowStageMessage_Chalk", "Text_Chalk", true},
+    {"ShowStageMessage_Boxes", "Text_Boxes", true},
+    {"ShowStageMessage_Clock", "Text_Clock", true},
+    {"ShowStageMessage_Portrait", "Text_Portrait", true},
+    {"ShowStageMessage_PencilBlunt", "Text_PencilBlunt", false},
+    {"ShowStageMessage_Symbols", "Text_Symbols", false},
+    {"ShowStageMessage_Tools", "Text_Tools", true},
+    {"ShowStageMessage_Ink", "Text_Ink", true},
 }};
 
 class TextWriter : public Component {

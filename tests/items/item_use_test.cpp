@@ -24,7 +24,8 @@ std::string target(const std::string& name, const std::string& flg, const std::s
   return R"({"name": ")" + name + R"(", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
      "ItemImage": "Strip/Selected", "ItemName": "Jougi", "Flg": ")" + flg + R"(", "PlaySoundName": "CorrectSound",
      "ShowObjects": ["Pics/Shown"], "HideObjects": [")" + name + R"("], "TapFaucetObject": "Faucet",
-     "PrepareKey_Selected": "Strip/PrepareKeySelected", "InitializePanel": "Pics/Cover",
+     "PrepareKey_Selected": "Strip/PrepareKeySelected", "Pencil_Selected": "Strip/PencilSelected",
+     "InitializePanel": "Pics/Cover",
      "Stage1_5_4_Image_Sponge": "Pics/Sponge")" + pictures(flg).fields + extra + "}]}";
 }
 
@@ -37,7 +38,8 @@ std::string scene(const std::string& flg, const std::string& extra = "") {
     {"name": "Writer", "components": [{"type": "TextWriter", "uitext": "MessageBoard", "MessageBoard": "MessageBoard"}]},
     {"name": "M", "components": [{"type": "CameraManager"}, {"type": "FadeCommonUI", "MenuButton": "Pics/Menu"}]},
     {"name": "Faucet", "components": [{"type": "TapFaucet", "EnableCameraPositionName": "5_5"}]},
-    {"name": "Strip", "children": [{"name": "Selected"}, {"name": "PrepareKeySelected", "active": false}]},
+    {"name": "Strip", "children": [{"name": "Selected"}, {"name": "PrepareKeySelected", "active": false},
+                                   {"name": "PencilSelected", "active": false}]},
     {"name": "Pics", "children": [{"name": "Shown", "active": false}, {"name": "Menu", "image": ""},
        {"name": "Sponge", "active": false, "image": ""}, {"name": "Cover", "active": false, "image": ""})" +
          pictures(flg).objects + R"(]},
@@ -144,6 +146,7 @@ TEST_F(ItemUseTest, WithoutTheItemSelectedSomeTargetsRemark) {
     std::vector<std::pair<const char*, int>> saved;
     bool prepareKeySelected;
     const char* remark;  // "" for nothing
+    bool pencilSelected = false;
   } cases[] = {
       {"useExitKey", {}, true, "ShowStageMessage_ExitKey"},
       {"useExitKey", {}, false, ""},
@@ -153,7 +156,10 @@ TEST_F(ItemUseTest, WithoutTheItemSelectedSomeTargetsRemark) {
       {"useBattery", {}, false, "ShowStageMessage_Battery"},
       {"useNomiHammer", {}, false, "ShowStageMessage_NomiHammer"},
       {"resetAircon", {}, false, "ShowStageMessage_Pencil"},
-      {"useJougi", {}, false, ""},
+      {"useJougi", {}, false, "ShowStageMessage_Symbols"},
+      {"usePencilKezuri", {}, false, "ShowStageMessage_PencilBlunt", true},
+      {"usePencilKezuri", {}, false, ""},
+      {"useGaban", {}, false, ""},
   };
   for (auto& c : cases) {
     SetUp();
@@ -161,6 +167,7 @@ TEST_F(ItemUseTest, WithoutTheItemSelectedSomeTargetsRemark) {
     load(c.flg);
     Find("Strip/Selected")->SetActive(false);
     Find("Strip/PrepareKeySelected")->SetActive(c.prepareKeySelected);
+    Find("Strip/PencilSelected")->SetActive(c.pencilSelected);
     Step();
     Tap("Target");
     EXPECT_EQ(remarkShown(), c.remark) << c.flg;

@@ -49,8 +49,10 @@ def drawer_inside_box(x, y, w, h):
 
 
 def cabinet(x, y, w, h, t="wood", doors=2, is_open=False, legs=True, knob_kind="round", glass_doors=False,
-            inside="#3b2519", shelves=1):
-    """A cabinet with hinged doors, a top face and short legs; open, the doors stand aside and the inside shows."""
+            inside="#3b2519", shelves=1, knob_left=False):
+    """A cabinet with hinged doors, a top face and short legs; open, the doors stand aside and the inside shows.
+    knob_left: a single door's knob on its left edge (hinged right), e.g. when the screen's edge cursor would
+    cover a knob on the right."""
     out = []
     if legs:
         out.append(shadow(x + w / 2, y + h + 28, w * 0.55, 22))
@@ -87,9 +89,16 @@ def cabinet(x, y, w, h, t="wood", doors=2, is_open=False, legs=True, knob_kind="
         else:
             out.append(slab(dx + 2, y + m, dw - 4, h - 2 * m, t, rx=4, seed=i + int(x)))
             out.append(rect(dx + 22, y + m + 22, dw - 44, h - 2 * m - 44, "none", dark(tone(t), 0.25), line(0.5), rx=5))
-        kx = dx + dw - 28 if (doors == 1 or i == 0) else dx + 28
+        kx = dx + dw - 28 if ((doors == 1 and not knob_left) or (doors > 1 and i == 0)) else dx + 28
         out.append(knob(kx, y + h / 2, knob_kind, 0.9))
     return group(out)
+
+
+def opened_door(x, y, w, h, t="wood"):
+    """A small door at (x, y, w, h) swung open to the left: the dark inside and the door seen edge-on, for an
+    overview that follows a compartment opened in its close-up."""
+    return group([rect(x, y, w, h, rad([(0, "#4a3428"), (1, "#1a0f0a")], 50, 40, 80), "ink"),
+                  poly([(x, y), (x - w * 0.14, y - h * 0.05), (x - w * 0.14, y + h * 1.05), (x, y + h)], wood(t), "ink")])
 
 
 def chest_of_drawers(x, y, w, h, rows=3, t="wood", knob_kind="round", open_rows=(), legs=True):

@@ -28,7 +28,7 @@ def houki():
     return group([shadow(400, 740, 260, 32), _rot(body, 38)])
 
 
-def jougi():
+def jougi(with_shadow=True):
     """The stencil ruler: a wooden ruler with eight square windows and a balcony-door icon at one end."""
     body = [rect(70, 330, 660, 140, lin([(0, "#f3d9a0"), (1, "#d2a35e")]), "ink", rx=12)]
     for i in range(33):
@@ -42,7 +42,7 @@ def jougi():
     body.append(seg(681, 362, 681, 448, "ink", line(0.5)))
     body.append(seg(657, 400, 705, 400, "ink", line(0.5)))
     body.append(circle(697, 416, 5, "ink", None))
-    return group([shadow(400, 640, 300, 34), _rot(body, -28)])
+    return group(([shadow(400, 640, 300, 34)] if with_shadow else []) + [_rot(body, -28)])
 
 
 def pencil(sharp=True):
@@ -56,8 +56,9 @@ def pencil(sharp=True):
         body.append(path("M610 362 L690 392 L740 400 L690 408 L610 438 Z", "#f1cf9c", "ink"))
         body.append(path("M688 391 L740 400 L688 409 Z", "#3a3a3a", "ink", line(0.6)))
     else:
-        body.append(path("M610 362 L660 384 V416 L610 438 Z", "#f1cf9c", "ink"))
-        body.append(rect(656, 386, 18, 28, "#3a3a3a", "ink", line(0.6), rx=4))
+        # worn down square: a short stub of wood and a flat, broad lead, no point at any size
+        body.append(path("M610 362 L636 374 V426 L610 438 Z", "#f1cf9c", "ink"))
+        body.append(rect(632, 380, 16, 40, "#3a3a3a", "ink", line(0.6), rx=3))
     return group([shadow(400, 620, 300, 30), _rot(body, -30)])
 
 
@@ -309,11 +310,12 @@ ITEMS = {
 }
 
 
-def place_item(name, cx, cy, size, view_line=6.0):
-    """Draws item name centred at (cx, cy) at size pixels (of its 800 box), keeping the view's outline width."""
+def place_item(name, cx, cy, size, view_line=6.0, draw=None):
+    """Draws item name centred at (cx, cy) at size pixels (of its 800 box), keeping the view's outline width.
+    draw: another drawing of the item in the same box (the ruler without its shadow, when it lies turned)."""
     from kit_core import line as cur
     old = cur()
     set_line(view_line * 800 / size)
-    body = ITEMS[name]()
+    body = (draw or ITEMS[name])()
     set_line(old)
     return at(cx - size / 2, cy - size / 2, body, size / 800)

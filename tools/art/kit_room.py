@@ -89,7 +89,7 @@ def floor_part(w, h, floor_y, floor="floor", kind="planks"):
     return group(out)
 
 
-def door(x, y, w, h, t="wood", is_open=False, kind="panel", knob="lever", frame=True, glass_color="sky"):
+def door(x, y, w, h, t="wood", is_open=False, kind="panel", knob="lever", frame=True, glass_color="#eeb07e"):
     """A door in its frame. kind: panel, glass (balcony door with panes) or plain; is_open shows a dark gap."""
     out = []
     if frame:
@@ -123,10 +123,23 @@ def door(x, y, w, h, t="wood", is_open=False, kind="panel", knob="lever", frame=
     return group(out)
 
 
+def passage(side, beyond, w=1080, floor_y=FLOOR_Y):
+    """The doorway at a main view's left or right edge into the next room of the ring (its wall colour beyond,
+    dimmer, under a lintel), so walking sideways reads as going from room to room, not turning within one."""
+    x0, x1 = (0, 64) if side == "left" else (w - 64, w)
+    jamb = x1 if side == "left" else x0 - 20
+    c = PAL.get(beyond, beyond)
+    return group([rect(x0, 230, x1 - x0, floor_y - 230, vgrad(dark(c, 0.18), dark(c, 0.32)), None),
+                  rect(x0, floor_y - 40, x1 - x0, 40, dark(c, 0.45), None),
+                  rect(jamb, 230, 20, floor_y - 230, wood("white", True), "ink", line(0.6)),
+                  rect(min(x0, jamb) - 10, 206, x1 - x0 + 40, 28, wood("white", False), "ink", line(0.6))])
+
+
 def window(x, y, w, h, scene="day", curtains=True, curtain_color="red", frame_tone="white", panes=2):
-    """A window with a view outside (day, sunset, night or garden) and optional curtains."""
+    """A window with a view outside (day, sunset, night or garden) and optional curtains. The game is set at dusk,
+    so the garden is seen under the same evening sky as every other window."""
     skies = {"day": ("#8ccbea", "#d8efe8"), "sunset": ("#f0a46a", "#f8dca0"), "night": ("#1c2242", "#3b3a6a"),
-             "garden": ("#9fd0ea", "#e3f2e6")}
+             "garden": ("#f0a46a", "#f8dca0")}
     top, bottom = skies.get(scene, skies["day"])
     out = [rect(x - 22, y - 22, w + 44, h + 44, wood(frame_tone), "ink")]
     out.append(rect(x, y, w, h, vgrad(top, bottom), "ink", line(0.8)))
@@ -137,13 +150,13 @@ def window(x, y, w, h, scene="day", curtains=True, curtain_color="red", frame_to
     else:
         out.append(ellipse(x + w * 0.3, y + h * 0.25, w * 0.14, h * 0.05, "#ffffff", None, opacity=0.8))
         out.append(ellipse(x + w * 0.38, y + h * 0.22, w * 0.1, h * 0.05, "#ffffff", None, opacity=0.8))
-        hill = dark(PAL["green"], 0.1) if scene != "sunset" else "#a8735a"
+        hill = {"sunset": "#a8735a", "garden": "#7d7048"}.get(scene, dark(PAL["green"], 0.1))
         out.append(path(f"M{fmt(x)} {fmt(y + h * 0.78)} Q{fmt(x + w * 0.3)} {fmt(y + h * 0.6)} {fmt(x + w * 0.6)} "
                         f"{fmt(y + h * 0.74)} T{fmt(x + w)} {fmt(y + h * 0.7)} V{fmt(y + h)} H{fmt(x)} Z",
                         hill, None))
         if scene == "garden":
             for i in range(5):
-                out.append(circle(x + w * (0.1 + i * 0.2), y + h * 0.8, w * 0.07, PAL["green_dark"], None))
+                out.append(circle(x + w * (0.1 + i * 0.2), y + h * 0.8, w * 0.07, "#4e5a36", None))
     # sheen and mullions
     out.append(poly([(x + w * 0.1, y + h), (x + w * 0.45, y), (x + w * 0.58, y), (x + w * 0.23, y + h)],
                     "#ffffff", None, opacity=0.14))

@@ -76,9 +76,11 @@ class Items:
                GetItemImage=self.ui.na["Jougi"], GetItemName="Jougi", GetItemDetailImage=[self.ui.detail["Jougi"]],
                CoverPanel=self.ui.cover_panel, ItemImageCloseButton=self.ui.close, Flg="useHouki",
                **{p.name: p for p in houki})
-        self.lists.append((t.components[-1], "useHouki", [], [houki[0], houki[2], houki[3], houki[4]]))
+        # the overview's ruler on the cupboard goes with the one in the close-up
+        ruler1 = self.pic("1_1", "Stage1_1_1_Image_Ruler", active=True)
+        self.lists.append((t.components[-1], "useHouki", [], [houki[0], houki[2], houki[3], houki[4], ruler1]))
         f.shows("useHouki", houki[1])
-        f.hides("useHouki", ruler, t)
+        f.hides("useHouki", ruler, t, ruler1)
 
         # 5_8 / 5_10: the ruler between the pegs shows eight weather symbols through its windows.
         set1, set2 = self.pic("5_8", "Stage1_5_8_Image_JougiSet1"), self.pic("5_8", "Stage1_5_8_Image_JougiSet2")
@@ -110,11 +112,15 @@ class Items:
         pencil = self.pic("4_4", "Stage1_4_4_Image_Pencil")
         kezuri = self.target("4_4", "PencilKezuri", "rub with the sharpened pencil", active=False, spot="target_PencilKezuri")
         t = self.target("4_4", "WhitePaper", "lay the paper on the plaque")
-        self.use(t, "WhitePaper", "useWhitePaper", sound="WhitePaperSound", show=[paper, kezuri])
-        self.use(kezuri, "PencilKezuri", "usePencilKezuri", [pencil, paper, rubbing], show=[rubbing], hide=[paper, pencil])
-        f.shows("useWhitePaper", paper, kezuri)
+        # the gallery's overview (4_1) follows: the paper on the plaque, then the rubbing
+        paper1, rubbing1 = self.pic("4_1", "Stage1_4_1_Image_PaperSet"), self.pic("4_1", "Stage1_4_1_Image_Rubbing")
+        self.use(t, "WhitePaper", "useWhitePaper", sound="WhitePaperSound", show=[paper, kezuri, paper1])
+        self.use(kezuri, "PencilKezuri", "usePencilKezuri", [pencil, paper, rubbing], show=[rubbing, rubbing1],
+                 hide=[paper, pencil, paper1], Pencil_Selected=self.ui.selected["Pencil"])
+        f.shows("useWhitePaper", paper, kezuri, paper1)
         f.hides("useWhitePaper", t)
-        f.shows("usePencilKezuri", rubbing)
+        f.shows("usePencilKezuri", rubbing, rubbing1)
+        f.hides("usePencilKezuri", paper1)
         f.hides("usePencilKezuri", paper, kezuri)
 
         # 5_18: the drawing board in the bracket lights the lamp and opens the cabinet.
@@ -123,8 +129,9 @@ class Items:
         light.comp("FadeLight", Image_Light=light)
         t = self.target("5_18", "Gaban", "set the board into the bracket")
         self.gaban_target = t
-        self.use(t, "Gaban", "useGaban", [board, light, door], show=[board, light, door])
-        f.shows("useGaban", board, light, door)
+        cabinet = self.pic("5_1", "Stage1_5_1_Image_CabinetOpen")  # the craft room's overview follows the door
+        self.use(t, "Gaban", "useGaban", [board, light, door], show=[board, light, door, cabinet])
+        f.shows("useGaban", board, light, door, cabinet)
         f.hides("useGaban", t)
 
         # 2_7: the inked roller pulls a print of the reversed carving.
@@ -155,7 +162,7 @@ class Items:
         self.lists.append((c, "turnOnTheFaucet", [], []))
         self.targets[faucet.name] = faucet
         t = self.target("5_5", "Hose", "fit the hose to the tap")
-        self.hose_shows = [hose5, hose7, hose3, hose4]
+        self.hose_shows = [hose5, hose7, hose3, hose4, self.pic("5_1", "Stage1_5_1_Image_HoseSet")]
         self.use(t, "Hose", "useHose", [hose5], show=self.hose_shows, TapFaucetObject=faucet)
         self.hose_target = t
         f.shows("useHose", *self.hose_shows)
@@ -185,19 +192,23 @@ class Items:
                                                "Stage1_7_10_Image_Hammer2")]
         owl = self.pic("7_10", "Stage1_7_10_Image_Statue")
         t = self.target("7_10", "NomiHammer", "carve the stone block", spot="target_NomiHammer")
-        statue = self.pickup("7_10", "Statue", active=False, hide=[owl])
-        self.use(t, "NomiHammer", "useNomiHammer", tools + [owl], show=[owl, statue], hide=[stone] + tools)
-        f.shows("useNomiHammer", owl, statue)
+        # the far wall's overview (7_8) follows: the carved owl on the stand, then the bare stand
+        carved, bare = self.pic("7_8", "Stage1_7_8_Image_Carved"), self.pic("7_8", "Stage1_7_8_Image_StandEmpty")
+        statue = self.pickup("7_10", "Statue", active=False, hide=[owl, carved], show=[bare])
+        self.use(t, "NomiHammer", "useNomiHammer", tools + [owl], show=[owl, statue, carved], hide=[stone] + tools)
+        f.shows("useNomiHammer", owl, statue, carved)
         f.hides("useNomiHammer", stone, t)
-        f.hides("getStatue", owl)
+        f.hides("getStatue", owl, carved)
+        f.shows("getStatue", bare)
 
         # 6_5 / 6_8 / 6_4: the owl in the pedestal turns a hidden key and opens the small door.
         sset, skey, sdoor = (self.pic(v, n) for v, n in (("6_5", "Stage1_6_5_Image_StatueSet"), ("6_8", "Stage1_6_8_Image_KeyOpen"),
                                                          ("6_4", "Stage1_6_4_Image_DoorOpen")))
         t = self.target("6_5", "Statue", "set the owl in the hollow")
         self.statue_target = t
-        self.use(t, "Statue", "useStatue", [sset, skey, sdoor], show=[sset, skey, sdoor])
-        f.shows("useStatue", sset, skey, sdoor)
+        sset4 = self.pic("6_4", "Stage1_6_4_Image_StatueSet")  # the owl seen on its pedestal from the altar's inside
+        self.use(t, "Statue", "useStatue", [sset, skey, sdoor], show=[sset, skey, sdoor, sset4])
+        f.shows("useStatue", sset, skey, sdoor, sset4)
         f.hides("useStatue", t)
 
         # 7_5 / 7_6: the battery in the holder turns the masks; their left eyes shine at each other.

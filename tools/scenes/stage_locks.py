@@ -43,8 +43,19 @@ OPENED = {
 # Faded out during the opening: not part of the opened state after a restart.
 FADED_OUT = {"Stage1_8_7_2_Image_NoLock"}
 # Clues that appear elsewhere once a lock opens (shown by the lock's show list).
-CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_MobileTurned"],
+CLUES = {"OutdoorUnit": ["Stage1_2_13_Image_MobileTurned", "Stage1_2_14_Image_MobileTurned",
+                         "Stage1_2_1_Image_MobileTurned"],
          "ShowCase": ["Stage1_4_16_Image_NoCover"]}
+# Overviews that draw a lock's own place too, and so show its opened state once it opens (shown by its show list).
+ECHOES = {"PencilSharpener": ["Stage1_5_12_Image_SharpenerOpen"],
+          "ChokeBox": ["Stage1_1_4_Image_ChalkBoxOpen", "Stage1_1_1_Image_ChalkBoxOpen"], "ArtDesk": ["Stage1_6_1_Image_DeskDrawerOpen"],
+          "WhitePaperShelf": ["Stage1_6_12_Image_PaperShelfOpen"], "ClothLock": ["Stage1_6_12_Image_ClothOpen"],
+          "PlasterStatueShelf": ["Stage1_6_12_Image_PlasterOpen"],
+          "CalenderLock": ["Stage1_7_3_Image_CalendarOpen", "Stage1_7_1_Image_CalendarOpen"],
+          "PaintBucketLock": ["Stage1_7_8_Image_BucketDrawerOpen"],
+          "StatueArrowShelf": ["Stage1_7_8_Image_StatueShelfOpen"], "CleanLocker": ["Stage1_3_1_Image_LockerOpen"],
+          "BalconyDoor": ["Stage1_2_1_Image_BalconyDoorOpen"], "BulletinBoard": ["Stage1_3_1_Image_BoardOpen"], "AltarBack": ["Stage1_6_4_Image_BackDrawerOpen"], "ShowCase": ["Stage1_4_1_Image_TrophyNoCover"], "HeartDrawer": ["Stage1_1_2_Image_DrawerOpen"],
+          "HoseShelf": ["Stage1_7_3_Image_ShelfOpen", "Stage1_7_1_Image_ShelfOpen"]}
 # Symbol families of dial faces in data/art/faces, when a lock's symbols could come from more than one.
 FACE_FAMILY = {"ChokeBox": "chalk", "Palette": "paint", "CalenderLock": ["month", None, None]}
 PREREQ_FIELDS = {"sequence"}  # kinds whose inputs copy their prerequisite flag (state, not scene data)
@@ -199,7 +210,7 @@ class Locks:
             nodes[name] = n
             if name not in FADED_OUT:
                 show.append(n)
-        for name in CLUES.get(lock["name"], []):
+        for name in CLUES.get(lock["name"], []) + ECHOES.get(lock["name"], []):
             v = self.views[view_of(name)]
             show.append(v.layer(name))
         if lock.get("gives_item"):

@@ -181,9 +181,10 @@ class Panels:
 
     def build_report(self):
         panel, r = self.panel("ReportPanel", [900, 1100])
-        conf = self.words(r, "Confirmation", "ReportConfirmation", [0, 380], [780, 220], 38)
+        # below the frame's header band (the top 100 of its 1100) and clear of the close button on it
+        conf = self.words(r, "Confirmation", "ReportConfirmation", [0, 290], [660, 260], 38)
         conf.props["active"] = False
-        inp = r.add(Node("ReportInput", active=False, position=[0, 20], size=[780, 420],
+        inp = r.add(Node("ReportInput", active=False, position=[0, -60], size=[780, 360],
                          image={"file": "", "color": [1, 1, 1, 1]},
                          label={"text": "", "size": 36, "color": [0.1, 0.1, 0.1, 1], "align": "left"}))
         inp.props["inputField"] = True

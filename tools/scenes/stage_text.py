@@ -82,7 +82,8 @@ class Text:
         names = {i["name"]: i["en"] for i in self.d["items"]}
         fields = {"targetTableName": "ItemTable"}
         for item, en in names.items():
-            n = self.ui.detail[item].add(Node(f"O_{item}", position=[0, -500, 0], size=[520, 76],
+            # on the panel, above its lower edge and clear of the back chevron under it
+            n = self.ui.detail[item].add(Node(f"O_{item}", position=[0, -330, 0], size=[520, 76],
                                               image={"file": "", "color": [0.1, 0.08, 0.1, 0.8]},
                                               label={"text": en, "size": 44, "color": [1, 1, 1, 1]}))
             fields[f"O_{item}"] = n

@@ -58,6 +58,8 @@ def board(name, component, extra_fields=None):
              "label": label("", 40, [1, 0.85, 0.55, 1], "left")},
             {"name": "TalkText", "position": [0, -26], "size": [940, 190],
              "label": label("", 40, [1, 1, 1, 1], "left")},
+            # the stage board's "tap to go on" mark, so a finished line is seen to wait for a tap
+            {"name": "NextMark", "position": [470, -110], "size": [60, 60], "image": "art/ui/message_next.svg"},
         ],
         "components": [{"type": component, "nameText": f"{name}/NameText", "talkText": f"{name}/TalkText",
                         **(extra_fields or {})}],

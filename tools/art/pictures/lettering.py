@@ -10,6 +10,9 @@ ROOMS = {1: "ART CLUB ROOM", 2: "ART STUDIO", 3: "ENTRANCE HALL", 4: "GALLERY", 
          6: "ART HISTORY ROOM", 7: "PREPARATION ROOM", 8: "BALCONY"}
 
 
+PLATE_TYPE = 40  # cap height of the plates' lettering
+
+
 def plate(label=None):
     def draw():
         out = [k.rect(4, 8, 592, 152, "#000000", None, rx=18, opacity=0.2),
@@ -18,8 +21,12 @@ def plate(label=None):
         for x in (34, 558):
             out.append(k.circle(x, 76, 7, "metal", "ink", 2))
         if label:
-            size = min(56, 500 / max(1, len(label)) * 1.05)
-            out.append(k.text(label, 296, 76 - size / 2, size, "ink", size * 0.14))
+            # One type size on every plate; a name too long for one line goes on two.
+            size, words = PLATE_TYPE, label
+            if k.text_width(words, size) > 520 and " " in words:
+                words, size = "\n".join(words.rsplit(" ", 1)), PLATE_TYPE * 0.9
+            height = size * (1 + 1.6 * words.count("\n"))
+            out.append(k.text(words, 296, 76 - height / 2, size, "ink", size * 0.14))
         return out
     return draw
 

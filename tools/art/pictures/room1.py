@@ -11,21 +11,41 @@ CHALK = {"white": "#f6f4ec", "yellow": "#f6dc6a", "red": "#ef7a6a", "blue": "#7f
 
 def main():
     return [k.wall(color=WALL, kind="wainscot", accent="light"),
-            k.notice_board(50, 200, 210, 190, [(14, 14, 80, 90, "paper", -4), (110, 30, 80, 60, "yellow", 5),
-                                               (40, 110, 120, 60, "pink", 2)]),
+            k.passage("left", "#eadcc4"), k.passage("right", "#f1e3c8"),  # doorways to rooms 3 and 2
+            # the five notes of the board's close-up (1_13), where they are there
+            k.notice_board(50, 200, 210, 190, [(9, 8, 68, 46, "paper", -3), (87, 11, 59, 38, "paper", 4),
+                                               (155, 10, 46, 49, "yellow", -2), (14, 65, 87, 49, "paper", 2),
+                                               (119, 68, 78, 80, "#f4efe6", -3)]),
             k.chest_of_drawers(30, 720, 250, 360, rows=5, t="light", knob_kind="bar", legs=False),
             k.window(320, 170, 180, 300, "sunset", curtains=False),
             k.shelf_unit(300, 780, 220, 300, rows=2, t="light"),
-            k.books(320, 810, 120, 100, seed=3, lean_last=False),
-            k.rect(450, 850, 50, 60, k.wood("light"), "ink", rx=6),
+            # what the close-up (1_9) shows: a blue box, a red box, a stack of sketchbooks
+            k.rect(318, 862, 58, 48, "#4f80b8", "ink", 4, rx=4), k.rect(318, 862, 58, 14, "#6f9bd0", "ink", 4, rx=4),
+            k.rect(382, 874, 54, 36, "#d4573f", "ink", 4, rx=4),
+            *[k.rect(444 + [0, 3, -2, 5, 1, -1][i], 900 - (i + 1) * 9, 56, 9,
+                     ["#8a5fa5", "#3f9189", "#d4573f", "#e2b57c", "#4f80b8", "#6fa54b"][i], "ink", 3, rx=2)
+              for i in range(6)],
             k.ellipse(400, 1025, 70, 26, k.wood("light", False), "ink"),
             k.blackboard(560, 160, 270, 250, writing=[]),
+            # from here the welcome (1_4) is three chalk lines, and the balloons four small rings in the corner
+            *[k.seg(600, 210 + i * 40, 600 + w, 210 + i * 40, "#f4f1e6", 6, opacity=0.7)
+              for i, w in enumerate((150, 120, 170))],
+            *[k.ellipse(745 + i * 17, 360 + dy, 6, 8, "none", CHALK[c], 3)
+              for i, (c, dy) in enumerate((("blue", 0), ("yellow", -10), ("white", 3), ("red", -7)))],
             k.chalk(600, 422, "cream", 40), k.chalk(660, 422, "pink", 34),
             k.rect(740, 414, 60, 24, k.wood("red"), "ink", rx=4),
             k.desk(560, 860, 280, 220, "wood", drawers=2),
-            k.rect(600, 820, 100, 40, "#c05a3a", "ink", rx=4),
-            k.cabinet(870, 330, 190, 750, "wood", doors=1, legs=False),
-            k.seg(880, 322, 1050, 300, "ink", 10), k.seg(880, 322, 1050, 300, "#e3c27e", 6)]
+            # the logbook's red tray with the white book in it, as on the desk in 1_4
+            k.rect(600, 822, 100, 38, "#c05a3a", "ink", 4, rx=4), k.rect(606, 828, 88, 26, "paper", "ink", 3, rx=2),
+            k.cabinet(870, 330, 190, 750, "wood", doors=1, legs=False, knob_left=True),
+            ]
+
+
+def ruler_on_cupboard():
+    """The ruler lying on the cupboard, sticking out over its edge so it can be seen from here (its own layer:
+    it goes when the broom knocks it down)."""
+    return [k.seg(850, 326, 1050, 300, "ink", 18), k.seg(850, 326, 1050, 300, "#f3d27e", 12),
+            *[k.seg(870 + i * 24, 323 - i * 3.1, 870 + i * 24, 315 - i * 3.1, "ink", 3) for i in range(7)]]
 
 
 # --- 1_2 plan chest and 1_3 heart drawer ----------------------------------------------------------------------
@@ -72,8 +92,9 @@ def front():
            k.blackboard(90, 150, 900, 560, writing=[]),
            k.chalk(200, 728, "cream", 70), k.chalk(300, 728, "pink", 60),
            k.chalk_box(740, 716, 0.55),
-           k.desk(200, 1060, 680, 340, "wood", drawers=2),
-           k.rect(300, 980, 240, 80, "#c05a3a", "ink", rx=6), k.rect(310, 990, 220, 60, "paper", "ink", rx=4)]
+           # the desk stands clear of the back chevron at the bottom of the screen
+           k.desk(200, 980, 680, 320, "wood", drawers=2),
+           k.rect(300, 900, 240, 80, "#c05a3a", "ink", rx=6), k.rect(310, 910, 220, 60, "paper", "ink", rx=4)]
     # the little balloon drawing in the blackboard's lower right corner
     for i, (c, dx, dy) in enumerate((("blue", 0, 0), ("yellow", 50, -30), ("white", 100, 10), ("red", 150, -20))):
         out.append(k.ellipse(780 + dx, 560 + dy, 20, 25, "none", CHALK[c], 4))
@@ -154,6 +175,16 @@ def chalk_box_open():
     for i, c in enumerate(("white", "yellow", "red", "blue", "green", "white")):
         out.append(k.rect(210 + i * 50, 330, 36, 170, k.vgrad(k.light(CHALK[c], 0.2), CHALK[c]), "ink", 4, rx=14))
     out.append(cleaning_card(560, 320, 320, 200))
+    return out
+
+
+def chalk_box_open_small():
+    """The chalk box on the ledge of the front view (1_4) with its lid up, as its close-up (1_7) shows it."""
+    out = [k.path("M664 650 L674 598 H805 L815 650 Z", k.wood("red", False), "ink", 4),
+           k.rect(682, 606, 115, 38, k.dark(k.tone("red"), 0.35), "ink", 3, rx=4)]
+    for i, c in enumerate(("white", "yellow", "red", "blue", "green", "white")):
+        out.append(k.rect(688 + i * 10, 611, 7, 28, CHALK[c], "ink", 2, rx=3))
+    out.append(k.rect(752, 610, 40, 30, "paper", "ink", 2, rx=2))
     return out
 
 
@@ -277,7 +308,8 @@ def palette_view():
     out = [k.cu_table(200, "light", WALL),
            k.path("M160 380 H820 Q1020 380 1020 720 Q1020 1060 820 1060 H160 Q60 1060 60 720 Q60 380 160 380 Z",
                   k.wood("light", False), "ink"),
-           k.ellipse(840, 920, 70, 56, k.dark(k.tone("light"), 0.45), "ink", 5),
+           # the thumb hole, clear of the wells' numbers
+           k.ellipse(560, 960, 70, 56, k.dark(k.tone("light"), 0.45), "ink", 5),
            k.tag("palette", 180, 460, 70)]
     for i, (x, y) in enumerate(PALETTE_WELLS):
         out.append(k.circle(x, y, 82, k.vgrad("#c9b28a", "#f1e2c2"), "ink"))
@@ -324,22 +356,26 @@ def cork_board():
     return out + [k.vignette()]
 
 
-SPOTS_1_1 = {"1_2": (30, 700, 250, 380), "1_4": (560, 160, 280, 920), "1_8": (870, 250, 190, 140),
+SPOTS_1_1 = {"remark_Locked": (880, 420, 170, 640), "1_2": (30, 700, 250, 380), "1_4": (560, 160, 280, 920), "1_8": (870, 250, 190, 140),
              "1_9": (300, 760, 220, 320), "1_13": (40, 190, 230, 210)}
 
 PICTURES = [
     view("1_1", main, SPOTS_1_1),
-    view("1_2", plan_chest, {"1_3": (120, 290, 840, 160)}),
+    view("1_2", plan_chest, {"1_3": (120, 290, 840, 160), "remark_Locked": (120, 472, 840, 706)}),
     view("1_3", heart_drawer, {f"heart_{n}": (x - 80, y - 80, 160, 160) for n, (x, y) in HEARTS.items()}
          | {"ItemGet_Gaban": (300, 560, 480, 460)}),
     overlay("1_3", "DrawerOpen", heart_drawer_open),
     pickup("1_3", "Gaban", (300, 560, 480, 460)),
     *[piece("1_3", f"heart_{n}_on", 160, 160, (lambda: [heart_button(80, 80, True)])) for n in HEARTS],
-    view("1_4", front, {"1_5": (700, 470, 260, 200), "1_6": (290, 970, 260, 100), "1_7": (700, 650, 160, 100)}),
+    view("1_4", front, {"1_5": (700, 470, 260, 200), "1_6": (290, 890, 260, 100), "1_7": (700, 650, 160, 100),
+                        "remark_Chalk": (170, 700, 220, 60), "remark_Locked": (610, 1010, 260, 280)}),
     view("1_5", balloons),
     view("1_6", logbook),
     view("1_7", chalk_box_view, {f"dial{i + 1}": (x - 80, y - 80, 160, 160) for i, (x, y) in enumerate(CHALK_DIALS)}),
-    overlay("1_7", "OpenDrawer", chalk_box_open),
+    overlay("1_7", "OpenDrawer", chalk_box_open), overlay("1_1", "Ruler", ruler_on_cupboard),
+    overlay("1_1", "ChalkBoxOpen", lambda: [k.path("M738 414 L742 396 H798 L802 414 Z", k.wood("red", False), "ink", 3),
+                                           k.rect(746, 400, 48, 12, "#5a2a1a", "ink", 2)]), overlay("1_4", "ChalkBoxOpen", chalk_box_open_small),
+    overlay("1_2", "DrawerOpen", lambda: [k.drawer(120, 290, 840, 160, "light", "bar", is_open=True)]),
     *[face("chalk", c, 160, 160, chalk_face(c)) for c in CHALK],
     view("1_8", cupboard_top, {"target_Houki": (100, 500, 880, 360)}),
     overlay("1_8", "Ruler", ruler_on_top()),
@@ -348,7 +384,8 @@ PICTURES = [
     overlay("1_8", "Jougi2", ruler_on_top(200, -14)),
     overlay("1_8", "Jougi3", ruler_on_top(520, -30)),
     overlay("1_8", "Houki", broom_reaching),
-    view("1_9", low_shelves, {"1_10": (680, 480, 300, 300), "1_12": PALETTE_BOX}),
+    view("1_9", low_shelves, {"1_10": (680, 480, 300, 300), "1_12": PALETTE_BOX,
+                              "remark_Boxes": (120, 700, 500, 160)}),
     view("1_10", sketchbooks, {"1_11": (300, 820, 760, 100)}),
     view("1_11", sketch_page),
     view("1_12", palette_view, {f"dial{i + 1}": (x - 75, y - 75, 150, 150) for i, (x, y) in enumerate(PALETTE_WELLS)}),

@@ -41,19 +41,22 @@ def printing_table(x, y, w, h):
 
 def drying_rack(x, y, w, h):
     out = [k.rect(x, y, 16, h, k.metal(), "ink", 3), k.rect(x + w - 16, y, 16, h, k.metal(), "ink", 3)]
+    # the prints are wide strips at any size: their height follows the rack's width, not a fixed number
+    s = w / 920
     for r in range(3):
         ly = y + 30 + r * (h - 80) / 3
         out.append(k.seg(x + 8, ly, x + w - 8, ly, "ink", 3))
         for i in range(3):
-            px = x + 30 + i * (w - 60) / 3
-            out.append(k.rect(px, ly + 6, (w - 60) / 3 - 14, 70, "paper", "ink", 3))
-            out.append(k.rect(px + 20, ly - 2, 14, 16, "orange", "ink", 2))
+            px = x + 30 * s + i * (w - 60 * s) / 3
+            out.append(k.rect(px, ly + 6 * s, (w - 60 * s) / 3 - 14 * s, max(10, 70 * s), "paper", "ink", 3 if s > 0.5 else 2))
+            out.append(k.rect(px + 20 * s, ly - 2 * s, max(5, 14 * s), max(6, 16 * s), "orange", "ink", 2))
     out.append(k.rect(x + 20, y + h - 40, w - 40, 40, k.wood("light", False), "ink", 4))
     return k.group(out)
 
 
 def main():
     return [k.wall(color=WALL, kind="stripes", accent="#e6d2ae"),
+            k.passage("left", "#eef0dc"), k.passage("right", "#e4ecea"),  # doorways to rooms 1 and 5
             k.door(40, 330, 230, 750, "dark", kind="panel", knob="round"),
             key_box(300, 500, 110, 150),
             k.window(820, 140, 220, 150, "sunset", curtains=False),
@@ -86,8 +89,10 @@ def unfinished_painting(x, y, w, h):
 
 
 def canvas_view():
+    # the dust cloth hangs over the canvas's top as it does on the easel (2_2)
     return [k.rect(0, 0, 1080, 1440, k.wood("light"), None),
-            k.rect(80, 160, 920, 1120, "paper", "ink"), unfinished_painting(110, 190, 860, 1060), k.vignette()]
+            k.rect(80, 160, 920, 1120, "paper", "ink"), unfinished_painting(110, 190, 860, 1060),
+            k.path("M92 137 H987 V561 Q540 800 92 482 Z", k.vgrad("#e3e9ee", "#b9c4cc"), "ink"), k.vignette()]
 
 
 def tray_view():
@@ -111,13 +116,25 @@ def print_table_view():
             k.rect(600, 540, 380, 480, "paper", "ink"), lino_block(640, 600, 300, 300), k.vignette()]
 
 
-def lino_block(x, y, w, h, printed=False):
-    """The carved linoleum block: a key and 3 8 6 2, mirrored so it reads the wrong way round."""
-    out = [k.rect(x, y, w, h, k.vgrad("#d8b48a", "#b98a5a"), "ink", rx=8)]
-    inner = k.group([k.icon_key(w * 0.5, h * 0.3, w * 0.6, "#8a5a3a"),
-                     k.text("3862", w * 0.5, h * 0.55, h * 0.2, "#6b3e22", h * 0.035)])
-    out.append(k.group([inner], f"translate({x + w} {y}) scale(-1 1)"))
-    return k.group(out)
+def lino_block(x, y, w, h, inked=False):
+    """The carved linoleum block: a key and 3 8 6 2, mirrored. Bare, the shallow cuts are lost in the lino's
+    own grain; only the ink of the roller makes them stand out, so the code is not there to read before it."""
+    if inked:
+        out = [k.rect(x, y, w, h, k.vgrad("#3a3440", "#24202a"), "ink", rx=8)]
+        inner = k.group([k.icon_key(w * 0.5, h * 0.3, w * 0.6, "#d8b48a"),
+                         k.text("3862", w * 0.5, h * 0.55, h * 0.2, "#d8b48a", h * 0.035)])
+        out.append(k.group([inner], f"translate({x + w} {y}) scale(-1 1)"))
+        return k.group(out)
+    out = [k.rect(x, y, w, h, k.vgrad("#d8b48a", "#b98a5a"), "ink", rx=8),
+           k.group([k.icon_key(w * 0.5, h * 0.3, w * 0.6, "#c79c6c")], f"translate({x + w} {y}) scale(-1 1)")]
+    # the gouged area of the numbers: short cuts in every direction, the same tone as the block
+    cuts = []
+    for i in range(14):
+        cx = x + w * (0.16 + 0.05 * i + 0.02 * (i % 3))
+        cy = y + h * (0.5 + 0.1 * ((i * 7) % 4) / 3)
+        dx, dy = (14, 10) if i % 2 else (-8, 16)
+        cuts.append(k.seg(cx, cy, cx + dx, cy + dy, "#c39868", 5))
+    return k.group(out + cuts)
 
 
 def ink_slab_view():
@@ -135,7 +152,7 @@ def lino_view():
 
 def lino_print():
     """The print pulled beside the block: the key and 3 8 6 2 the right way round, a key-box tag in the corner."""
-    return [k.rect(560, 760, 400, 440, "#fffaf0", "ink", 4),
+    return [lino_block(200, 460, 380, 380, inked=True), k.rect(560, 760, 400, 440, "#fffaf0", "ink", 4),
             k.icon_key(760, 880, 240, "#2a2a2a"), k.text("3862", 760, 980, 90, "#2a2a2a", 14),
             k.tag("key", 920, 800, 56)]
 
@@ -186,7 +203,8 @@ def weather_button(cx, cy, kind, pressed=False):
 
 
 def balcony_door_open():
-    return [k.rect(170, 80, 740, 1330, k.vgrad("#8ccbea", "#f0e6d2"), "ink"),
+    # the balcony beyond, under the same dusk sky as the balcony itself (8_1)
+    return [k.rect(170, 80, 740, 1330, k.vgrad("#f0a46a", "#f8dca0"), "ink"),
             k.planks_fence(170, 900, 740, 510, "light"),
             k.poly([(170, 80), (40, 20), (40, 1440), (170, 1410)], k.wood("white"), "ink")]
 
@@ -218,18 +236,19 @@ def aircon_blow():
 
 
 def mobile_turned(cx, top, s):
-    return lambda: [k.rect(0, top + 20 * s, 1080, 260 * s, "#f1e3c8", None), mobile(cx, top, s, True)]
+    # Each face-on disc is wider and taller than the sliver it replaces, so nothing of the wall is painted over.
+    return lambda: [mobile(cx, top, s, True)]
 
 
-SPOTS_2_1 = {"2_2": (520, 420, 240, 660), "2_3": (250, 1040, 380, 200), "2_8": (290, 700, 200, 380),
+SPOTS_2_1 = {"2_2": (520, 420, 240, 660), "2_3": (250, 1040, 380, 200), "2_8": (290, 700, 200, 330),
              "2_10": (300, 500, 110, 150), "2_11": (800, 380, 250, 700), "2_12": (40, 330, 230, 750),
              "2_13": (480, 240, 220, 180), "2_14": (420, 90, 340, 110)}
 
 PICTURES = [
-    view("2_1", main, SPOTS_2_1),
+    view("2_1", main, SPOTS_2_1), overlay("2_1", "MobileTurned", mobile_turned(590, 270, 0.5)),
     view("2_2", easel_view, {"2_4": (300, 190, 480, 400), "2_5": (250, 580, 580, 100)}),
     view("2_3", print_table_view, {"2_6": (120, 560, 380, 300), "2_7": (600, 540, 380, 480)}),
-    view("2_4", canvas_view), view("2_5", tray_view), view("2_6", ink_slab_view),
+    view("2_4", canvas_view), view("2_5", tray_view), view("2_6", ink_slab_view, {"remark_Ink": (220, 520, 520, 640)}),
     view("2_7", lino_view, {"target_Hangaro": (200, 460, 380, 380)}),
     overlay("2_7", "Print", lino_print),
     view("2_8", rack_view, {"2_9": (140, 1180, 800, 120)}), view("2_9", owl_print),
@@ -241,8 +260,12 @@ PICTURES = [
     view("2_11", balcony_door_view, {f"button_{WEATHER[i]}": (x - 75, y - 75, 150, 150)
                                      for i, (x, y) in enumerate(BALCONY_BUTTONS)}),
     overlay("2_11", "BalconyDoorOpen", balcony_door_open),
+    overlay("2_1", "BalconyDoorOpen", lambda: [  # the studio's overview follows the opened balcony door
+        k.rect(800, 380, 250, 700, k.vgrad("#f0a46a", "#f8dca0"), "ink"), k.planks_fence(800, 820, 250, 260, "light"),
+        k.poly([(800, 380), (760, 360), (760, 1100), (800, 1080)], k.wood("white"), "ink")]),
     *[piece("2_11", f"button_{w}_on", 150, 150, (lambda w=w: [weather_button(75, 75, w, True)])) for w in WEATHER],
     view("2_12", prep_door_view, {"target_PrepareKey": (700, 760, 160, 220)}),
+    overlay("2_12", "2", lambda: [k.group([k.place_item("PrepareKey", 0, 0, 240)], "translate(785 790) rotate(-90)")]),
     overlay("2_12", "PrepareDoorOpen", prep_door_open),
     view("2_13", upper_wall()), overlay("2_13", "MobileTurned", mobile_turned(540, 600, 1.3)),
     view("2_14", aircon_view),

@@ -35,13 +35,16 @@ def exit_door(x, y, w, h):
 
 def main():
     return [k.wall(color=WALL, kind="tiles", accent="#dac8a8", floor="#a9876a", floor_kind="stone"),
+            k.passage("left", "#f3e6cf"), k.passage("right", "#eef0dc"),  # doorways to rooms 6 and 1
             exit_door(380, 300, 320, 780),
             k.rect(40, 230, 280, 340, k.wood("light"), "ink"),
-            k.notice_board(60, 250, 240, 300, [(10, 14, 70, 90, "paper", 0), (86, 14, 70, 90, "paper", 0),
-                                               (162, 14, 70, 90, "paper", 0), (10, 150, 70, 90, "paper", 0),
-                                               (86, 150, 70, 90, "paper", 0), (162, 150, 70, 90, "paper", 0)]),
+            # the six coloured posters of the close-up (3_2), and its three-dial lock under the glass
+            k.notice_board(60, 250, 240, 300, [(10 + (i % 3) * 76, 14 + (i // 3) * 136, 70, 110, k.PAL.get(c, c), 0)
+                                               for i, (_, c) in enumerate(POSTERS)]),
+            k.rect(135, 520, 90, 26, k.metal(), "ink", 3, rx=6),
+            *[k.circle(152 + i * 28, 533, 8, k.PAL.get(c, c), "ink", 2) for i, (_, _, c) in enumerate(BOARD_DIALS)],
             k.rect(60, 250, 240, 300, k.lin([(0, "#d6eef2", 0.4), (1, "#ffffff", 0.15)], 0, 0, 100, 100), "ink", 4),
-            k.locker(790, 380, 240, 700, "blue"),
+            k.locker(730, 380, 240, 700, "blue"),  # its handle clear of the right cursor
             shoe_lockers(40, 720, 290, 360, ajar=(1, 2)),
             k.rect(420, 80, 240, 150, k.vgrad("#f8d9a8", "#f0b470"), "ink"),
             k.rect(410, 70, 260, 170, "none", k.wood("white"), 14),
@@ -134,15 +137,18 @@ def shoe_view():
 
 
 def shoes(cx, cy, s, color):
+    """A pair of paint-spattered indoor shoes seen from the side: sole, toe, the heel's opening."""
     c = k.PAL.get(color, color)
     out = []
-    for dx in (-0.45, 0.45):
-        out.append(k.path(f"M{cx + dx * s - 0.35 * s} {cy} Q{cx + dx * s - 0.35 * s} {cy - 0.8 * s} "
-                          f"{cx + dx * s} {cy - 0.8 * s} Q{cx + dx * s + 0.35 * s} {cy - 0.8 * s} "
-                          f"{cx + dx * s + 0.35 * s} {cy} Q{cx + dx * s} {cy + 0.15 * s} {cx + dx * s - 0.35 * s} "
-                          f"{cy} Z", k.shine(c, 0.15), "ink"))
-        for i, (sx, sy, sc) in enumerate(((-0.1, -0.5, "red"), (0.12, -0.3, "blue"), (0.0, -0.65, "yellow"))):
-            out.append(k.circle(cx + dx * s + sx * s, cy + sy * s, 0.05 * s, sc, None))
+    for dx, dy in ((-0.08, -0.04), (0.08, 0.04)):
+        x, y = cx + dx * s, cy + dy * s
+        out.append(k.path(f"M{x - 0.5 * s} {y} V{y - 0.3 * s} Q{x - 0.48 * s} {y - 0.42 * s} {x - 0.22 * s} {y - 0.4 * s} "
+                          f"L{x + 0.02 * s} {y - 0.28 * s} Q{x + 0.44 * s} {y - 0.26 * s} {x + 0.5 * s} {y} Z",
+                          k.shine(c, 0.15), "ink"))
+        out.append(k.ellipse(x - 0.34 * s, y - 0.36 * s, 0.12 * s, 0.04 * s, "#3a2418", "ink", 3))
+        out.append(k.rect(x - 0.52 * s, y - 0.02 * s, 1.04 * s, 0.08 * s, "#6b5a4e", "ink", 3, rx=0.03 * s))
+        for sx, sy, sc in ((-0.1, -0.2, "red"), (0.2, -0.12, "blue"), (0.05, -0.25, "yellow")):
+            out.append(k.circle(x + sx * s, y + sy * s, 0.035 * s, sc, None))
     return k.group(out)
 
 
@@ -191,7 +197,7 @@ def window_view():
             k.rect(530, 200, 20, 920, k.wood("white"), "ink", 3), k.vignette()]
 
 
-SPOTS_3_1 = {"3_2": (40, 230, 280, 340), "3_5": (40, 720, 290, 360), "3_7": (790, 380, 240, 700),
+SPOTS_3_1 = {"3_2": (40, 230, 280, 340), "3_5": (40, 720, 290, 360), "3_7": (730, 380, 240, 700),
              "3_8": (380, 300, 320, 780), "3_9": (410, 70, 260, 170)}
 
 PICTURES = [
@@ -202,9 +208,17 @@ PICTURES = [
     view("3_3", note_view), view("3_4", recruit_poster),
     view("3_5", shoe_view, {"3_6": (570, 400, 230, 300)}), view("3_6", shoe_inside),
     view("3_7", locker_view, {**{f"dial_{t}": (x - 55, y - 45, 110, 150) for x, y, t in LOCKER_DIALS},
-                              "ItemGet_Houki": (300, 200, 480, 1000)}),
+                              "ItemGet_Houki": (200, 200, 680, 1000)}),
     overlay("3_7", "OpenLocker", locker_open),
-    pickup("3_7", "Houki", (300, 200, 480, 1000), 900),
+    overlay("3_1", "BoardOpen", lambda: [  # the overview's board once its glass doors are open (3_2)
+        k.rect(40, 230, 280, 340, k.wood("light"), "ink"),
+        k.notice_board(60, 250, 240, 300, [(10 + (i % 3) * 76, 14 + (i // 3) * 136, 70, 110, k.PAL.get(c, c), 0)
+                                           for i, (_, c) in enumerate(POSTERS)]),
+        k.poly([(40, 230), (8, 214), (8, 586), (40, 570)], k.lin([(0, "#d6eef2", 0.7), (1, "#ffffff", 0.4)]), "ink"),
+        k.poly([(320, 230), (352, 214), (352, 586), (320, 570)], k.lin([(0, "#d6eef2", 0.7), (1, "#ffffff", 0.4)]),
+               "ink")]),
+    overlay("3_1", "LockerOpen", lambda: [k.locker(730, 380, 240, 700, "blue", is_open=True)]),
+    pickup("3_7", "Houki", (200, 200, 680, 1000), 900),  # wide enough for the bristles
     view("3_8", exit_door_view, {"target_ExitKey": (660, 700, 220, 300)}),
     overlay("3_8", "2", exit_key_in), overlay("3_8", "3", exit_door_open),
     view("3_9", window_view),

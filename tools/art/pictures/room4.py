@@ -57,7 +57,9 @@ def pencil_trophy(cx, base, s):
 
 def main():
     out = [k.wall(color=WALL, kind="wainscot", accent="dark"),
+            k.passage("left", "#e4ecea"), k.passage("right", "#f3e6cf"),  # doorways to rooms 5 and 6
            k.rect(40, 300, 130, 170, bronze(), "ink", rx=8), k.rect(190, 300, 130, 170, bronze(), "ink", rx=8),
+           crest(105, 370, 0.35),  # the crest its close-up (4_2) shows
            k.table(60, 900, 300, 180, "light", cloth="blue"),
            k.owl(140, 850, 80, "#b98a5a"), k.circle(280, 870, 30, k.lin([(0, "#e9f6fa", 0.8), (1, "#a8d2df", 0.8)]),
                                                      "ink", 4)]
@@ -123,7 +125,9 @@ def rubbing_pencil():
 
 
 def display_table():
-    return [k.cu_table(520, "light", WALL), k.rect(0, 520, 1080, 80, "blue", None, opacity=0.4),
+    # the blue cloth the overview (4_1) shows over the table, seen from above
+    return [k.cu_table(520, "light", WALL), k.rect(0, 520, 1080, 920, k.vgrad("#6f9bd0", "#4f80b8"), "ink"),
+            *[k.seg(0, 560 + i * 180, 1080, 560 + i * 180, "#8fb4de", 3, opacity=0.6) for i in range(5)],
             k.owl(330, 800, 380, "#b98a5a"), k.ellipse(330, 1010, 150, 30, "shadow", None, opacity=0.2),
             k.circle(760, 900, 130, k.lin([(0, "#e9f6fa", 0.8), (1, "#a8d2df", 0.85)], 0, 0, 100, 100), "ink"),
             k.vignette()]
@@ -163,11 +167,9 @@ def showcase_view():
 
 
 def showcase_open():
-    x, y, w, h = 140, 60, 800, 1360
-    inner_bottom = y + 20 + h * 0.75
-    sy = y + 20 + h * 0.75 * 0.62
-    return [k.rect(x + 21, sy + 11, w - 42, inner_bottom - sy - 12, "#e9f0ee", None),
-            pencil_trophy(x + w / 2, inner_bottom - 10, w / 800 * 0.5)]
+    # the whole showcase again without its dome: the dome's top reached above the shelf, so painting over
+    # the lower compartment alone left its arc behind
+    return [showcase_body(140, 60, 800, 1360, dome=False)]
 
 
 def top_shelf():
@@ -246,6 +248,11 @@ PICTURES = [
                                  "4_17": (160, 500, 200, 300), "4_18": (720, 500, 200, 300),
                                  "4_19": (300, 1170, 480, 180)}),
     overlay("4_14", "TrophyNoCover", showcase_open),
+    overlay("4_1", "PaperSet", lambda: [k.rect(200, 312, 110, 146, "paper", "ink", 3, rx=3)]),
+    overlay("4_1", "Rubbing", lambda: [k.rect(200, 312, 110, 146, "paper", "ink", 3, rx=3),
+                                       *[k.seg(212, 330 + i * 16, 298, 326 + i * 16, "#8a8a8a", 5, opacity=0.6)
+                                         for i in range(8)]]),
+    overlay("4_1", "TrophyNoCover", lambda: [showcase_body(770, 300, 270, 780, dome=False)]),
     view("4_15", top_shelf), view("4_16", big_trophy()), overlay("4_16", "NoCover", big_trophy(True)),
     view("4_17", medals, {"remark_OrangeJewel": (630, 850, 300, 300)}), view("4_18", certificates),
     view("4_19", panel_view, {**{f"dial{i + 1}": (x - 65, y - 85, 130, 170) for i, (x, y) in enumerate(PANEL_DIALS)},

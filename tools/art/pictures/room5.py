@@ -46,16 +46,21 @@ def basin(x, y, w, h, dirty=True):
 
 def main():
     return [k.wall(color=WALL, kind="tiles", accent="#cddbd8", floor="#9aa2a0", floor_kind="tiles"),
+            k.passage("left", "#f1e3c8"), k.passage("right", "#efe2c6"),  # doorways to rooms 2 and 4
             k.window(60, 160, 300, 240, "garden", curtains=False),
             jar(120, 440, "square", 4, 0.4), jar(200, 440, "tall", 7, 0.4), jar(280, 440, "round", 2, 0.4),
             k.rect(30, 760, 360, 320, k.wood("white"), "ink"), k.rect(20, 740, 380, 40, k.wood("white", False), "ink"),
             basin(70, 660, 280, 90),
             k.rect(420, 180, 230, 320, "#fff3c4", "ink"), k.owl(535, 320, 140, "#8a7060"),
             k.table(420, 880, 300, 200, "dark"), k.rect(450, 840, 240, 30, "green", "ink", 4),
+            # the shelf unit as its close-up (5_12) has it: sharpener on top, the green gardening box and the
+            # grey button panel with their buttons, two doors below
             k.rect(740, 540, 300, 540, k.wood("light"), "ink"),
-            *[k.rect(760 + (i % 2) * 140, 560 + (i // 2) * 170, 120, 150, k.wood("light"), "ink", 4, rx=6)
-              for i in range(6)],
-            k.rect(760, 480, 100, 60, "metal", "ink", 4, rx=8),
+            k.rect(753, 573, 131, 220, k.wood("green"), "ink", 4, rx=6), k.rect(897, 573, 131, 220, k.metal(), "ink", 4, rx=6),
+            k.rect(753, 815, 131, 242, k.wood("light"), "ink", 4, rx=6), k.rect(897, 815, 131, 242, k.wood("light"), "ink", 4, rx=6),
+            *[k.circle(784 + i * 34, 720, 11, k.PAL[GARDEN_COLOURS[t]], "ink", 3) for i, t in enumerate(GARDEN)],
+            *[k.circle(918 + i * 28, 742, 9, k.PAINTS[c], "ink", 3) for i, c in enumerate(SPONGE_BUTTONS)],
+            sharpener(834, 540, 0.28),
             k.rect(870, 120, 170, 390, k.wood("white"), "ink"), k.desk_lamp(950, 120, 0.35, "yellow")]
 
 
@@ -136,14 +141,16 @@ def tap_hose(water=False):
 
 
 def hose_side():
+    # The whole run of bands, its far end and nozzle inside the picture, so where the sequence ends is plain.
     out = [k.cu_floor("#9aa2a0", WALL, 300), k.rect(40, 700, 120, 120, k.brass(), "ink", rx=14),
-           k.rect(150, 705, 900, 110, "green", "ink", rx=40)]
+           k.rect(150, 705, 830, 110, "green", "ink", rx=40),
+           k.rect(960, 730, 80, 60, k.brass(), "ink", rx=12)]
     for i, b in enumerate(HOSE_BANDS):
-        x = 190 + i * 70 + (i // 4) * 30
+        x = 190 + i * 60 + (i // 4) * 34
         tool = GARDEN[b]
-        out.append(k.rect(x, 700, 50, 120, k.PAL[GARDEN_COLOURS[tool]], "ink", 4, rx=6))
-        out.append(k.circle(x + 25, 900, 34, "paper", "ink", 4))
-        out.append(k.garden_tool(tool, x + 25, 900, 56))
+        out.append(k.rect(x, 700, 44, 120, k.PAL[GARDEN_COLOURS[tool]], "ink", 4, rx=6))
+        out.append(k.circle(x + 22, 900, 28, "paper", "ink", 4))
+        out.append(k.garden_tool(tool, x + 22, 900, 46))
     return out + [k.vignette()]
 
 
@@ -184,8 +191,19 @@ def ruler_set1():
     return [k.group([k.place_item("Jougi", 540, 650, 940)], "rotate(4 540 650)")]
 
 
+# Where the laid ruler's eight windows fall in 5_8 (left edges; the windows are 60 wide, centred on y 810).
+RULER_WINDOWS_5_8 = [190 + i * 79.2 for i in range(8)]
+
+
 def ruler_set2():
-    return [k.group([k.place_item("Jougi", 540, 810, 960)], "rotate(28 540 810)")]
+    # Through each window the sheet's symbol under it, as big as the window lets it be seen at this distance.
+    # turned to lie flat, the ruler's own shadow would turn with it: it gets one under its flat position instead
+    out = [k.shadow(540, 880, 420, 22),
+           k.group([k.place_item("Jougi", 540, 810, 960, draw=lambda: k.jougi(with_shadow=False))], "rotate(28 540 810)")]
+    for x, w in zip(RULER_WINDOWS_5_8, SYMBOL_SHEET):
+        out.append(k.rect(x, 780, 60, 60, "paper", "ink", 3, rx=4))
+        out.append(k.weather(w, x + 30, 810, 54))
+    return out
 
 
 def tool_tray():
@@ -246,19 +264,19 @@ def sharpener(cx, base, s=1.0, cover=True, lock=True):
     if not cover:
         out.append(k.circle(cx, base - 165 * s, 26 * s, "#101010", None))
     if lock and cover:
-        out.append(k.padlock(cx, base - 120 * s, 0.45 * s, "dial", ["star", "star", "star"], "metal"))
+        out.append(k.padlock(cx, base - 75 * s, 0.45 * s, "dial", ["star", "star", "star"], "metal"))
     return k.group(out)
 
 
 def sharpener_view():
-    return [k.cu_wall(WALL), k.rect(0, 1150, 1080, 290, k.wood("light", False), "ink"), sharpener(540, 1150, 2.6,
-                                                                                                  lock=False),
-            k.rect(440, 1010, 200, 130, k.metal(), "ink", rx=16), k.vignette()]
+    # the same three-symbol padlock as on the shelf (5_12), big enough to see what kind of lock it is
+    return [k.cu_wall(WALL), k.rect(0, 1150, 1080, 290, k.wood("light", False), "ink"), sharpener(540, 1150, 2.6),
+            k.vignette()]
 
 
 def sharpener_no_lock():
-    return [k.circle(540, 1150 - 165 * 2.6, 80 * 2.6, k.metal(), "ink"),
-            k.rect(440, 1010, 200, 130, k.lin([(0, "#6f9bd0"), (1, "#3f6a98")]), None)]
+    # the whole sharpener again without its padlock: the padlock lies inside its outline
+    return [sharpener(540, 1150, 2.6, lock=False)]
 
 
 def sharpener_no_cover():
@@ -408,19 +426,20 @@ PICTURES = [
     view("5_8", workbench, {"5_9": (600, 1000, 300, 120), "5_10": (200, 700, 680, 220),
                             "target_Jougi": (160, 680, 760, 260)}),
     overlay("5_8", "JougiSet1", ruler_set1), overlay("5_8", "JougiSet2", ruler_set2),
-    view("5_9", tool_tray), view("5_10", sheet_view), overlay("5_10", "Ruler", ruler_windows),
+    view("5_9", tool_tray, {"remark_Tools": (150, 450, 780, 740)}), view("5_10", sheet_view), overlay("5_10", "Ruler", ruler_windows),
     view("5_11", basin_tap, {"remark_Faucet": (300, 300, 480, 300)}),
     view("5_12", shelf_unit_view, {"5_13": (140, 140, 360, 300), "5_15": (100, 480, 420, 400),
                                    "5_16": (560, 480, 420, 400), "5_17": (560, 920, 420, 440)}),
-    view("5_13", sharpener_view, {"5_14": (440, 1010, 200, 130), "target_Pencil": (330, 510, 420, 420)}),
+    view("5_13", sharpener_view, {"5_14": (440, 760, 200, 280), "target_Pencil": (330, 510, 420, 420)}),
+    overlay("5_12", "SharpenerOpen", lambda: [sharpener(300, 420, 0.9, cover=False, lock=False)]),
     overlay("5_13", "NoLock", sharpener_no_lock), overlay("5_13", "NoCover", sharpener_no_cover),
     overlay("5_13", "PencilSet", pencil_set), overlay("5_13", "Shavings", shavings),
     view("5_14", sharpener_lock_view, {f"dial{i + 1}": (x - 80, y - 100, 160, 200) for i, (x, y) in
                                        enumerate(SHARP_DIALS)}),
     *[face("motif", m, 160, 160, motif_face(m)) for m in MOTIFS],
     view("5_15", garden_box_view, {**{f"button_{t}": (x - 100, y - 100, 200, 200) for (x, y), t in
-                                      zip(GARDEN_BUTTONS, GARDEN)}, "ItemGet_Fertilizer": (380, 120, 320, 360)}),
-    overlay("5_15", "OpenBox", garden_box_open), pickup("5_15", "Fertilizer", (380, 120, 320, 360), 420),
+                                      zip(GARDEN_BUTTONS, GARDEN)}, "ItemGet_Fertilizer": (420, 330, 240, 300)}),
+    overlay("5_15", "OpenBox", garden_box_open), pickup("5_15", "Fertilizer", (420, 330, 240, 300), 300),
     *[piece("5_15", f"button_{t}_on", 200, 200, (lambda t=t: [garden_button(100, 100, t, True)])) for t in GARDEN],
     view("5_16", sponge_panel_view, {f"button_{c}": (x - 85, y - 85, 170, 170) for (x, y), c in
                                      zip(SPONGE_POS, SPONGE_BUTTONS)}),
@@ -431,6 +450,13 @@ PICTURES = [
     view("5_18", tall_cabinet_view, {"target_Gaban": (300, 480, 480, 560), "5_19": (140, 260, 800, 1180)}),
     overlay("5_18", "GabanSet", board_in_bracket), overlay("5_18", "Light", lamp_light),
     overlay("5_18", "DoorOpen", cabinet_door_open),
+    overlay("5_1", "CabinetOpen", lambda: [
+        k.rect(870, 120, 170, 390, k.rad([(0, "#4a3428"), (1, "#1a0f0a")], 50, 40, 80), "ink"),
+        k.poly([(870, 120), (842, 104), (842, 526), (870, 510)], k.wood("white"), "ink"),
+        k.rect(904, 232, 102, 139, k.wood("white"), "ink", 4, rx=6), k.desk_lamp(950, 120, 0.35, "yellow")]),
+    overlay("5_1", "HoseSet", lambda: [
+        k.path("M230 700 Q330 760 370 900 Q400 1020 470 1090", None, "ink", 26),
+        k.path("M230 700 Q330 760 370 900 Q400 1020 470 1090", None, "green", 18)]),
     view("5_19", inner_view, {**{f"dial{i + 1}": (x - 85, y - 105, 170, 210) for i, (x, y) in enumerate(INNER_DIALS)},
                               "ItemGet_Hangaro": (300, 560, 480, 360)}),
     overlay("5_19", "DoorOpen", inner_open), pickup("5_19", "Hangaro", (300, 560, 480, 360), 460),

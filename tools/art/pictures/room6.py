@@ -54,7 +54,9 @@ def altar_strip(n, x, y, w, h, dark_varnish=False):
                           "#a9563a", "ink", 3))
         out.append(k.rect(x + w * 0.42, y + h * 0.6, w * 0.16, h * 0.06, "#ffd86a", "ink", 2))
     if dark_varnish:
-        out.append(k.rect(x, y, w, h, "#2a1a10", None, opacity=0.82))
+        # darkened past reading: only the sketch in the preparation room shows the picture
+        out.append(k.rect(x, y, w, h, "#2a1a10", None, opacity=0.96))
+        out.append(k.seg(x + w * 0.2, y + h * 0.15, x + w * 0.7, y + h * 0.3, "#4a3422", 6, opacity=0.5))
     return k.group(out)
 
 
@@ -86,15 +88,18 @@ def altar_closed(x, y, w, h):
 
 def main():
     return [k.wall(color=WALL, kind="plain"),
+            k.passage("left", "#efe2c6"), k.passage("right", "#eadcc4"),  # doorways to rooms 4 and 3
             k.picture_frame(40, 170, 200, 240, "portrait"),
             altar_closed(320, 280, 440, 780),
             k.table(60, 900, 240, 180, "light", cloth="purple"),
             k.ellipse(180, 860, 70, 30, k.wood("light", False), "ink"),
-            k.fruit("apple", 150, 840, 60), k.fruit("lemon", 210, 845, 60), k.fruit("grapes", 180, 820, 60),
+            # the basket of the close-up (6_2): apple, pear, grapes, lemon, cherries
+            k.fruit("apple", 140, 842, 56), k.fruit("pear", 175, 826, 54), k.fruit("grapes", 210, 836, 56),
+            k.fruit("lemon", 178, 856, 48), k.fruit("cherry", 122, 860, 38),
             k.rect(800, 520, 250, 560, k.wood("dark"), "ink"),
             *[k.rect(820, 540 + i * 175, 210, 155, k.wood("dark"), "ink", 4, rx=6) for i in range(3)],
             k.circle(925, 620, 14, "metal", "ink", 3), k.knob(925, 790, "bar", 0.6), k.knob(925, 965, "round", 0.8),
-            k.drafting_desk(640, 1300, 340, 400)]
+            k.drafting_desk(560, 1300, 240, 400)]  # clear of the drawer cabinet, so a tap there reaches the cabinet
 
 
 def still_life():
@@ -103,6 +108,8 @@ def still_life():
             k.ellipse(540, 960, 360, 140, k.wood("light", False), "ink"),
             k.fruit("apple", 400, 820, 240), k.fruit("pear", 560, 760, 240), k.fruit("grapes", 700, 840, 240),
             k.fruit("lemon", 520, 920, 220), k.fruit("cherry", 360, 950, 160),
+            # the bite the remark speaks of
+            k.circle(492, 770, 40, "#f6efc8", "ink", 5), k.circle(484, 778, 6, "#5a3a20", None),
             k.path("M200 960 Q200 1160 540 1160 Q880 1160 880 960", None, "wood", 30), k.vignette()]
 
 
@@ -220,12 +227,23 @@ def back_board_open():
             k.poly([(200, 1030), (880, 1030), (920, 1330), (160, 1330)], "#3a2418", "ink", 4)]
 
 
-SLOT_POS = [(150 + i * 130, 560) for i in range(6)]
+SLOT_POS = [(215 + i * 130, 560) for i in range(6)]  # centred on the shelf: no gap where a seventh might go
+
+
+def swap_mark(cx, cy):
+    """Carved on the shelf's edge: two books with arrows trading places, so the spines are known to move."""
+    return k.group([k.rect(cx - 150, cy - 44, 300, 88, k.wood("dark"), "ink", 4, rx=10),
+                    k.rect(cx - 110, cy - 30, 34, 60, "#e2c48c", "ink", 3, rx=3),
+                    k.rect(cx + 76, cy - 30, 34, 60, "#e2c48c", "ink", 3, rx=3),
+                    k.path(f"M{cx - 60} {cy - 6} Q{cx} {cy - 40} {cx + 56} {cy - 6}", None, "#e2c48c", 6),
+                    k.poly([(cx + 62, cy - 2), (cx + 40, cy - 8), (cx + 56, cy - 24)], "#e2c48c", None),
+                    k.path(f"M{cx + 60} {cy + 10} Q{cx} {cy + 44} {cx - 56} {cy + 10}", None, "#e2c48c", 6),
+                    k.poly([(cx - 62, cy + 6), (cx - 40, cy + 12), (cx - 56, cy + 28)], "#e2c48c", None)])
 
 
 def predella():
     return [k.rect(0, 0, 1080, 1440, k.wood(RED), None), k.rect(60, 360, 960, 420, "#2a1a10", "ink", rx=10),
-            k.rect(40, 780, 1000, 60, k.wood("dark", False), "ink"), k.vignette()]
+            k.rect(40, 780, 1000, 60, k.wood("dark", False), "ink"), swap_mark(540, 940), k.vignette()]
 
 
 def cabinet_view():
@@ -320,10 +338,10 @@ def fruit_face(f):
 
 
 SPOTS_6_1 = {"6_2": (60, 800, 240, 280), "6_3": (300, 180, 480, 900), "6_12": (800, 520, 250, 560),
-             "6_16": (640, 900, 340, 400)}
+             "6_16": (560, 900, 240, 400)}
 
 PICTURES = [
-    view("6_1", main, SPOTS_6_1),
+    view("6_1", main, {**SPOTS_6_1, "remark_Portrait": (40, 170, 200, 240)}),
     view("6_2", still_life, {"remark_Fruits": (200, 640, 680, 520)}),
     view("6_3", altar_view, {"6_11": (130, 1150, 820, 260), "6_4": (190, 280, 700, 800)}),
     overlay("6_3", "LeftDoorOpen", altar_left_open), overlay("6_3", "RightDoorOpen", altar_right_open),
@@ -331,6 +349,13 @@ PICTURES = [
     view("6_4", inside_altar, {"6_5": (360, 680, 360, 340), "6_6": (60, 120, 220, 520), "6_9": (780, 300, 240, 340),
                                "6_10": (140, 1080, 800, 280)}),
     overlay("6_4", "DoorOpen", small_door_open),
+    # the overviews of the cabinet (6_12) and of the room (6_1) follow their compartments as they open
+    overlay("6_12", "PaperShelfOpen", lambda: [k.opened_door(220, 110, 640, 390, "dark")]),
+    overlay("6_12", "ClothOpen", lambda: [k.drawer(220, 530, 640, 390, "dark", is_open=True)]),
+    overlay("6_12", "PlasterOpen", lambda: [k.opened_door(220, 950, 640, 390, "dark")]),
+    overlay("6_1", "DeskDrawerOpen", lambda: [k.drawer(600, 1068, 160, 64, "light", is_open=True)]),
+    overlay("6_4", "BackDrawerOpen", lambda: [k.drawer(300, 1260, 480, 80, "dark", is_open=True)]),
+    overlay("6_4", "StatueSet", lambda: [k.place_item("Statue", 540, 620, 260)]),
     view("6_5", pedestal, {"target_Statue": (340, 600, 400, 320)}), overlay("6_5", "StatueSet", statue_set),
     view("6_6", relief, {"remark_Statue": (240, 300, 600, 800)}),
     view("6_7", hidden_key("panel")), overlay("6_7", "KeyOpen", key_turned),

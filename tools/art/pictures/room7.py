@@ -20,29 +20,49 @@ def ring(cx, cy, r):
             for i, m in enumerate(MASKS)}
 
 
+# The calendar's three windows as fractions of its width: a wide month window (up to 12) and two day digits.
+CAL_WINDOWS = [(0.06, 0.36), (0.46, 0.22), (0.72, 0.22)]
+
+
 def wooden_calendar(x, y, w, h):
     return k.group([k.rect(x, y, w, h, k.wood("light"), "ink", rx=16),
                     k.rect(x + w * 0.08, y + h * 0.06, w * 0.84, h * 0.2, k.wood("light", False), "ink", 4, rx=8),
-                    *[k.rect(x + w * (0.1 + i * 0.28), y + h * 0.38, w * 0.24, h * 0.4, "cream", "ink", 4, rx=8)
-                      for i in range(3)]])
+                    *[k.rect(x + w * left, y + h * 0.38, w * width, h * 0.4, "cream", "ink", 4, rx=8)
+                      for left, width in CAL_WINDOWS]])
 
 
 def main():
-    pos = ring(700, 560, 110)
+    pos = ring(880, 540, 100)  # the side wall as its close-up (7_3) has it: calendar left, masks right
     return [k.wall(color=WALL, kind="plain", floor=FLOOR),
             k.door(40, 340, 240, 740, "dark", kind="panel", knob="round"),
             k.rect(330, 200, 240, 300, "paper", "ink"), k.tag("palette", 450, 260, 60),
             *[k.paint_blob(380 + i * 50, 400, 50, c) for i, c in enumerate(("orange", "green", "light blue", "pink"))],
-            wooden_calendar(880, 200, 160, 200),
+            wooden_calendar(615, 200, 130, 160),
             *[k.theatre_mask(m, x, y, 0.3) for m, (x, y) in pos.items()],
             k.rect(620, 820, 420, 260, k.wood("wood"), "ink"), k.rect(640, 840, 380, 220, k.wood("wood"), "ink", 4),
-            k.padlock(830, 950, 0.4, "dial", ["0", "0", "0"], "metal"),
+            tape_lock(830, 950, 0.3),
             k.ceiling_lamp(540, 0, 0.5, lit=False)]
 
 
 # The paints each mixed colour of the chart is made of.
 MIXES = {"orange": ("red", "yellow"), "green": ("yellow", "blue"), "light blue": ("blue", "white"),
          "pink": ("red", "white")}
+
+
+def tape_lock(cx, cy, s):
+    """The low shelf's lock as seen from further off: the metal plate of its close-up (7_7), with its three
+    tape-roll dials rimmed green, white and red."""
+    return k.group([k.rect(cx - 360 * s, cy - 200 * s, 720 * s, 400 * s, k.metal(), "ink", rx=20 * s)] +
+                   [k.rim_dial(cx + (x - 540) * s, cy + (y - 820) * s, 96 * s, TAPE[c], "#fbf8f0", hub=True)
+                    for x, y, c in TAPE_DIALS])
+
+
+def shelf_open(x, y, w, h):
+    """The low shelf with its door swung open, as the close-up (7_7) shows it once the lock gives."""
+    return lambda: [k.rect(x + w * 0.05, y + h * 0.08, w * 0.9, h * 0.84, k.rad([(0, "#4a3428"), (1, "#1a0f0a")],
+                                                                                 50, 40, 80), "ink"),
+                    k.poly([(x + w * 0.05, y + h * 0.08), (x - w * 0.1, y), (x - w * 0.1, y + h),
+                            (x + w * 0.05, y + h * 0.92)], k.wood("wood"), "ink")]
 
 
 def chart():
@@ -68,10 +88,11 @@ def side_wall():
             wooden_calendar(80, 200, 340, 420),
             *[k.theatre_mask(m, x, y, 0.6) for m, (x, y) in pos.items()],
             k.rect(200, 860, 680, 340, k.wood("wood"), "ink"), k.rect(230, 890, 620, 280, k.wood("wood"), "ink", 4),
-            k.rect(380, 960, 320, 140, k.metal(), "ink", rx=16), k.vignette()]
+            tape_lock(540, 1030, 0.45), k.vignette()]
 
 
-CAL_DIALS = [(260 + i * 280, 760) for i in range(3)]
+CAL_DIALS = [(80 + 920 * (left + width / 2), 760) for left, width in CAL_WINDOWS]
+CAL_BOX_W = [int(920 * width) - 20 for _, width in CAL_WINDOWS]
 
 
 def calendar_view():
@@ -82,23 +103,30 @@ def calendar_view():
 
 
 def calendar_open():
+    # what the compartment holds, as its close-up (7_5) shows it
     return [k.rect(80, 200, 920, 1100, k.rad([(0, "#4a3428"), (1, "#1a0f0a")], 50, 40, 80), "ink", rx=16),
-            k.poly([(80, 200), (-40, 140), (-40, 1360), (80, 1300)], k.wood("light"), "ink")]
+            k.poly([(80, 200), (-40, 140), (-40, 1360), (80, 1300)], k.wood("light"), "ink"),
+            *compartment_contents()]
 
 
 def month_face(n):
     return lambda: [k.text(str(n), 110, 70, 110 if n < 10 else 96, "ink", 16)]
 
 
-def compartment():
-    out = [k.cu_inside(), k.rect(120, 240, 840, 960, "#3b2519", "ink", rx=16),
-           k.rect(180, 760, 360, 200, k.metal("metal_dark"), "ink", rx=20),
+def compartment_contents():
+    """The empty battery holder and the three swatches pinned in a row, with the drawer tag."""
+    out = [k.rect(180, 760, 360, 200, k.metal("metal_dark"), "ink", rx=20),
            k.rect(210, 800, 300, 120, "#1a1a1a", "ink", 4, rx=14),
            k.rect(510, 830, 20, 60, "brass", "ink", 3), k.tag("drawer", 760, 360, 70)]
     for i, f in enumerate(("check", "polka dots", "flowers")):
         out.append(k.fabric_swatch(f, 300 + i * 240, 520, 180))
         out.append(k.circle(300 + i * 240, 440, 12, "red", "ink", 3))
-    return out + [k.vignette()]
+    return out
+
+
+def compartment():
+    return [k.cu_inside(), k.rect(120, 240, 840, 960, "#3b2519", "ink", rx=16), *compartment_contents(),
+            k.vignette()]
 
 
 def battery_in(step):
@@ -114,6 +142,18 @@ def masks_view():
     return [k.cu_wall(WALL), *[k.theatre_mask(m, x, y, 1.15) for m, (x, y) in pos.items()], k.vignette()]
 
 
+def beam_arrow(ex, ey, dx, dy):
+    """An arrowhead along a beam, two thirds of the way from the eye to the mask it looks at: the beams run one
+    way only, and the statue shelf wants them drawn that way."""
+    length = math.hypot(dx - ex, dy - ey)
+    ux, uy = (dx - ex) / length, (dy - ey) / length
+    px, py = ex + ux * length * 0.62, ey + uy * length * 0.62
+    tip = (px + ux * 34, py + uy * 34)
+    left = (px - ux * 20 - uy * 26, py - uy * 20 + ux * 26)
+    right = (px - ux * 20 + uy * 26, py - uy * 20 - ux * 26)
+    return k.poly([tip, left, right], "#ffe680", "ink", 4)
+
+
 def masks_turned():
     """After the battery: each left eye shines a beam at the mask it looks at; crying looks at the floor."""
     pos = ring(540, 700, 380)
@@ -124,6 +164,7 @@ def masks_turned():
         ex, ey = sx + 0.36 * 120 * 1.15, sy - 0.2 * 120 * 1.15
         out.append(k.path(f"M{ex:.0f} {ey:.0f} L{dx:.0f} {dy:.0f}", None, "#fff3b0", 26, opacity=0.45))
         out.append(k.path(f"M{ex:.0f} {ey:.0f} L{dx:.0f} {dy:.0f}", None, "#ffe680", 8, opacity=0.9))
+        out.append(beam_arrow(ex, ey, dx, dy))
     cx, cy = pos["crying"]
     out.append(k.path(f"M{cx + 50:.0f} {cy - 28:.0f} L{cx + 120:.0f} 1400", None, "#fff3b0", 20, opacity=0.4))
     for m, (x, y) in pos.items():
@@ -147,10 +188,19 @@ def low_shelf_open():
             k.poly([(100, 300), (-20, 240), (-20, 1260), (100, 1200)], k.wood("wood"), "ink")]
 
 
-def far_wall():
+def far_wall(stone="block"):
+    """The far side of the room; stone: the block on the stand ("block"), carved into the owl ("carved") or
+    gone with the owl taken (None), as its close-up (7_10) shows it."""
+    if stone == "block":
+        block = k.stone_block(190, 880, 140, 200)
+    elif stone == "carved":
+        block = k.group([k.rect(113, 820, 154, 60, k.wood("dark"), "ink"),
+                         k.place_item("Statue", 190, 752, 190)])
+    else:
+        block = k.group([k.shadow(190, 880, 84, 18), k.rect(113, 820, 154, 60, k.wood("dark"), "ink")])
     return [k.wall(color=WALL, kind="plain", floor=FLOOR),
             k.picture_frame(60, 160, 240, 200, "custom", fill=altar_picture(100, 200, 160, 120)),
-            k.table(40, 880, 300, 200, "dark"), k.stone_block(190, 880, 140, 200),
+            k.table(40, 880, 300, 200, "dark"), block,
             k.desk(380, 900, 300, 180, "light", drawers=1),
             k.rect(420, 850, 60, 50, "#4f80b8", "ink", rx=10), k.rect(520, 860, 120, 40, "paper", "ink", 4),
             k.rect(380, 560, 300, 260, k.wood("dark"), "ink"),
@@ -325,8 +375,11 @@ def tablet():
 PICTURES = [
     view("7_1", main, {"7_2": (330, 200, 240, 300), "7_3": (600, 180, 440, 900)}),
     view("7_2", chart),
+    overlay("7_1", "ShelfOpen", shelf_open(620, 820, 420, 260)),
+    overlay("7_3", "ShelfOpen", shelf_open(200, 860, 680, 340)),
     view("7_3", side_wall, {"7_4": (80, 200, 340, 420), "7_6": (460, 300, 520, 520), "7_7": (200, 860, 680, 340)}),
-    view("7_4", calendar_view, {f"dial{i + 1}": (x - 110, y - 120, 220, 240) for i, (x, y) in enumerate(CAL_DIALS)}
+    view("7_4", calendar_view, {f"dial{i + 1}": (x - CAL_BOX_W[i] / 2, y - 120, CAL_BOX_W[i], 240)
+                                for i, (x, y) in enumerate(CAL_DIALS)}
          | {"7_5": (80, 200, 920, 1100)}),
     overlay("7_4", "PanelOpen", calendar_open),
     *[face("month", str(n), 220, 240, month_face(n)) for n in range(1, 13)],
@@ -334,9 +387,14 @@ PICTURES = [
     overlay("7_5", "Battery1", battery_in(1)), overlay("7_5", "Battery2", battery_in(2)),
     overlay("7_5", "BatterySet", battery_in(3)),
     view("7_6", masks_view, {"remark_LeftEye": (540, 280, 110, 90)}), overlay("7_6", "MaskChange", masks_turned),
-    view("7_7", low_shelf_view, {f"dial_{c}": (x - 96, y - 96, 192, 192) for x, y, c in TAPE_DIALS}
+    view("7_7", low_shelf_view, {f"dial_{c}": (x - 60, y - 60, 120, 120) for x, y, c in TAPE_DIALS}
          | {"ItemGet_Hose": (300, 560, 480, 420)}),
     overlay("7_7", "HoseDoorOpen", low_shelf_open), pickup("7_7", "Hose", (300, 560, 480, 420), 480),
+    overlay("7_3", "CalendarOpen", lambda: [k.opened_door(80, 200, 340, 420, "light")]),
+    overlay("7_1", "CalendarOpen", lambda: [k.opened_door(615, 200, 130, 160, "light")]),
+    overlay("7_8", "StatueShelfOpen", lambda: [k.opened_door(730, 220, 320, 860, "wood")]),
+    overlay("7_8", "BucketDrawerOpen", lambda: [k.drawer(400, 700, 260, 100, "dark", is_open=True)]),
+    overlay("7_8", "Carved", lambda: far_wall("carved")), overlay("7_8", "StandEmpty", lambda: far_wall(None)),
     view("7_8", far_wall, {"7_9": (60, 160, 240, 200), "7_10": (40, 620, 300, 460), "7_11": (380, 840, 300, 240),
                            "7_12": (380, 560, 300, 260), "7_13": (730, 220, 320, 860)}),
     view("7_9", sketch_view),

@@ -20,7 +20,7 @@ def courtyard(y0=0, h=600):
                     k.poly([(540, y0 + h * 0.25), (820, y0 + h * 0.08), (1100, y0 + h * 0.25)], "#8a5a44", "ink"),
                     *[k.rect(600 + c * 110, y0 + h * 0.55 + r * 90, 60, 60, "#fff3c4" if (r + c) % 3 else "#6a7a8a",
                              "ink", 3) for r in range(2) for c in range(4)],
-                    k.clock(820, y0 + h * 0.33, 56, 10, 25)])
+                    k.clock(820, y0 + h * 0.4, max(56, h * 0.1), 10, 25)])
 
 
 def easel_still_life(x, y, w, h):
@@ -38,8 +38,14 @@ def junk_box(x, y, w, h, lock=True):
         out.append(k.seg(x, y + h * (0.25 + i * 0.25), x + w, y + h * (0.25 + i * 0.25), "ink", 4))
     out.append(k.rect(x - 6, y - 20, w + 12, 40, k.wood("wood", False), "ink", rx=6))
     if lock:
-        out.append(k.rect(x + w * 0.3, y + h * 0.3, w * 0.4, h * 0.3, k.metal(), "ink", rx=10))
-        out.append(k.tag("clock", x + w * 0.5, y + h * 0.45, w * 0.14))
+        # the clock-display padlock of the close-up (8_7): four number windows with a colon between the pairs
+        px, py, pw, ph = x + w * 0.22, y + h * 0.28, w * 0.56, h * 0.36
+        out.append(k.rect(px, py, pw, ph, k.metal(), "ink", rx=10))
+        for i in range(4):
+            wx = px + pw * (0.08 + i * 0.22 + (0.06 if i > 1 else 0))
+            out.append(k.rect(wx, py + ph * 0.25, pw * 0.16, ph * 0.5, "#f6f1e4", "ink", 3, rx=4))
+        out.append(k.circle(px + pw * 0.53, py + ph * 0.4, 4, "ink", None))
+        out.append(k.circle(px + pw * 0.53, py + ph * 0.6, 4, "ink", None))
     return k.group(out)
 
 
@@ -49,16 +55,22 @@ def main():
             k.planks_fence(0, 760, 1080, 320, "light"),
             k.floor_part(1080, 1440, 1080, "#a9876a", "stone"),
             k.outdoor_unit(40, 820, 360, 280),
+            # the unit's keypad panel, which its close-up (8_2) shows
+            k.rect(318, 850, 70, 110, k.metal(), "ink", 3, rx=6), k.rect(326, 858, 54, 18, "#25362c", "ink", 2, rx=3),
+            *[k.rect(328 + (i % 3) * 17, 884 + (i // 3) * 17, 13, 13, "cream", "ink", 2, rx=2) for i in range(9)],
             k.rect(430, 920, 260, 30, k.wood("light", False), "ink"),
             k.rect(450, 950, 20, 150, k.wood("dark"), "ink", 3), k.rect(650, 950, 20, 150, k.wood("dark"), "ink", 3),
             k.pot(480, 920, 60, 60), k.flower_pot_bud(560, 920, 0.4), k.pot(640, 920, 60, 60),
             k.easel(880, 1180, 560, easel_still_life(750, 680, 260, 210), 260, 210),
-            junk_box(420, 1140, 320, 200)]
+            junk_box(420, 1080, 320, 200)]  # clear of the back chevron below
 
 
 def panel_view(display=None):
     def draw():
         out = [k.rect(0, 0, 1080, 1440, k.vgrad("#f1efe8", "#c9c5bb"), None),
+               # the unit's side turning away at the right, with the reset pinhole on it (its close-up is 8_3)
+               k.poly([(940, 160), (1070, 230), (1070, 1250), (940, 1320)], k.vgrad("#b9b4aa", "#8f8a80"), "ink"),
+               k.circle(1005, 800, 22, "#d9d4ca", "ink", 4), k.circle(1005, 800, 7, "#101010", None),
                k.rect(120, 140, 840, 1200, k.metal(), "ink", rx=30),
                k.rect(200, 220, 680, 180, k.vgrad("#25362c", "#3d5a46"), "ink", rx=16)]
         for x, y in MARKS:
@@ -90,6 +102,7 @@ def pencil_at_hole(step):
 
 def planter_view():
     return [courtyard(0, 500), k.planks_fence(0, 300, 1080, 600, "light"),
+            k.floor_part(1080, 1440, 900, "#a9876a", "stone"),
             k.rect(80, 900, 920, 60, k.wood("light", False), "ink"), k.rect(120, 960, 40, 420, k.wood("dark"), "ink"),
             k.rect(920, 960, 40, 420, k.wood("dark"), "ink"),
             k.plant(250, 900, 0.9, "leafy"), k.flower_pot_bud(540, 900, 1.2), k.plant(830, 900, 0.9, "sprout"),
@@ -147,10 +160,19 @@ def junk_no_lock():
 def junk_open():
     out = [k.rect(0, 0, 1080, 1440, k.rad([(0, "#5a3a28"), (1, "#1a0f0a")], 50, 50, 80), None),
            k.poly([(0, 0), (1080, 0), (1080, 120), (0, 120)], k.wood("wood", False), "ink"),
-           k.rect(80, 900, 260, 200, k.metal(), "ink", rx=20), k.rect(720, 950, 280, 160, "#c9a27a", "ink", rx=10),
-           k.circle(860, 1260, 80, "none", "metal", 14)]
+           *junk()]
     out.append(board_photo(260, 320, 560, 480))
     return out
+
+
+def junk():
+    """What else lies in the crate: a dented paint tin, a worn brush, a roll of masking tape."""
+    return [k.paint_bucket(210, 1110, 0.9, "blue"),
+            k.group([k.rect(-16, -150, 32, 190, k.wood("light"), "ink", rx=10),
+                     k.rect(-22, 30, 44, 40, k.metal(), "ink", 4), k.path("M-24 70 H24 L14 170 Q0 190 -14 170 Z",
+                                                                           "#6b4a32", "ink", 4)],
+                    "translate(820 1010) rotate(70)"),
+            k.circle(860, 1260, 86, "#e9dcb8", "ink", 6), k.circle(860, 1260, 46, k.dark("#e9dcb8", 0.5), "ink", 5)]
 
 
 def board_photo(x, y, w, h):
@@ -170,7 +192,7 @@ def board_photo(x, y, w, h):
 
 
 PICTURES = [
-    view("8_1", main, {"8_2": (40, 820, 360, 280), "8_4": (430, 820, 260, 280), "8_7": (420, 1120, 320, 220),
+    view("8_1", main, {"8_2": (40, 820, 360, 280), "8_4": (430, 820, 260, 280), "8_7": (420, 1060, 320, 220), "remark_Clock": (712, 324, 216, 216),
                        "clue_still_life": (750, 680, 260, 210), "clue_clock": (764, 298, 112, 112)}),
     view("8_2", panel_view(), {**{f"key_{d}": (x - 65, y - 60, 130, 120) for d, x, y in KEYS},
                                **{f"mark{i + 1}": (x - 55, y - 60, 110, 120) for i, (x, y) in enumerate(MARKS)},
