@@ -16,7 +16,7 @@ void ShowDetailItemAnimation(SceneObject* coverPanel, const std::vector<SceneObj
   if (SceneObject* sel = TapItemImage::SelectedDetailObject)
     if (auto* prev = sel->GetComponent<TapItemImage>()) SetAllActive(prev->DetailItemImage, false);
   SetAllActive(TapItemImage::DetailItemImageOpenNow, false);
-  TapItemImage::DetailItemImageOpenNow = {};
+  TapItemImage::DetailItemImageOpenNow->clear();
   Show(coverPanel);
   if (!detailImages.empty() && detailImages[0]) {
     SceneObject* pic = detailImages[0];

@@ -24,9 +24,8 @@ std::string target(const std::string& name, const std::string& flg, const std::s
   return R"({"name": ")" + name + R"(", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
      "ItemImage": "Strip/Selected", "ItemName": "Jougi", "Flg": ")" + flg + R"(", "PlaySoundName": "CorrectSound",
      "ShowObjects": ["Pics/Shown"], "HideObjects": [")" + name + R"("], "TapFaucetObject": "Faucet",
-     "PrepareKey_Selected": "Strip/PrepareKeySelected", "Pencil_Selected": "Strip/PencilSelected",
-     "InitializePanel": "Pics/Cover",
-     "Stage1_5_4_Image_Sponge": "Pics/Sponge")" + pictures(flg).fields + extra + "}]}";
+     "PrepareKey_Selected": "Strip/PrepareKeySelected", "InitializePanel": "Pics/Cover",
+     "Pencil_Selected": "Strip/PencilSelected", "Stage1_5_4_Image_Sponge": "Pics/Sponge")" + pictures(flg).fields + extra + "}]}";
 }
 
 std::string scene(const std::string& flg, const std::string& extra = "") {
