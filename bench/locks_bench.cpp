@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/register_game.h"
 #include "core/camera_manager.h"
+#include "game/register_game.h"
 #include "locks/lock_judge.h"
 #include "platform/engine.h"
 #include "platform/process_state.h"

@@ -124,7 +124,9 @@ void BM_SaveAgainstBareFsync(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> saved, bare;
   int value = 0;
-  auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+  auto us = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+  };
   for (auto _ : state) {
     value ^= 1;
     bytes.back() = static_cast<char>(value);
@@ -160,7 +162,13 @@ void BM_SaveAgainstBareFsync(benchmark::State& state) {
   state.counters["wal_kB"] = double(std::filesystem::file_size(dir.file("prefs.db-wal"), ec)) / 1024;
   state.SetLabel(dir.filesystem() + ", goal: ratio <= 1.2 at every size");
 }
-BENCHMARK(BM_SaveAgainstBareFsync)->Arg(10)->Arg(1000)->Arg(100000)->Iterations(2000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveAgainstBareFsync)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // Real time: a save's cost is waiting for the disk, which CPU time does not count.
 BENCHMARK(BM_StoreSetFlag)->Unit(benchmark::kMicrosecond)->UseRealTime();

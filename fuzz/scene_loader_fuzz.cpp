@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/register_game.h"
 #include "fuzz/scratch.h"
+#include "game/register_game.h"
 #include "platform/scene_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

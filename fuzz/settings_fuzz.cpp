@@ -17,9 +17,11 @@ const std::string& Path() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   er::fuzz::KeepNoTrace();
-  std::ofstream(Path(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  std::ofstream(Path(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   er::Settings::UseFile(Path());
-  for (const char* path : {"ads.banner", "ads.rewarded", "links.storePage", "bugReport.endpoint", "", ".", "a..b", "ads."})
+  for (const char* path :
+       {"ads.banner", "ads.rewarded", "links.storePage", "bugReport.endpoint", "", ".", "a..b", "ads."})
     (void)er::Settings::Get(path);
   (void)er::Settings::GetNumber("bugReport.timeoutSeconds", 20);
   (void)er::Settings::Texts("links");

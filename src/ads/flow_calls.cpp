@@ -19,7 +19,8 @@ Component* FindComponentOfType(const SceneObject* obj, const std::string& typeNa
 bool CallOnObject(const SceneObject* obj, const std::string& typeName, const std::string& operation) {
   Component* c = FindComponentOfType(obj, typeName);
   if (c && c->Call(operation)) return true;
-  Debug::LogError("no " + typeName + "." + operation + " to call" + (obj ? " on '" + obj->path() + "'" : std::string()));
+  Debug::LogError("no " + typeName + "." + operation + " to call" +
+                  (obj ? " on '" + obj->path() + "'" : std::string()));
   return false;
 }
 

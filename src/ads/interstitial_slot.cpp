@@ -8,15 +8,33 @@
 
 namespace er {
 
-const InterstitialSlotKind ShowInterstitialAds::kKind = {
-    "ShowInterstitialAds", "ads.interstitialContinue", "ShowInterstitialOnLoadGame", "LoadGameButton",
-    "LoadGame", "LoadGameStatus", /*checksNetwork=*/true, /*tracksShowing=*/false, /*stopsMusicOnOpen=*/false};
-const InterstitialSlotKind ShowInterstitialAdsForHome::kKind = {
-    "ShowInterstitialAdsForHome", "ads.interstitialBackHome", "ShowInterstitialOnBackHome", "TitleButton",
-    "MoveScene", "MoveToTitleScene", false, true, true};
-const InterstitialSlotKind ShowInterstitialAdsForStage::kKind = {
-    "ShowInterstitialAdsForStage", "ads.interstitialStageChange", "ShowInterstitialOnStage", "",
-    "InterstitialForStageChange", "BackGameAfterShowAd", false, true, true};
+const InterstitialSlotKind ShowInterstitialAds::kKind = {"ShowInterstitialAds",
+                                                         "ads.interstitialContinue",
+                                                         "ShowInterstitialOnLoadGame",
+                                                         "LoadGameButton",
+                                                         "LoadGame",
+                                                         "LoadGameStatus",
+                                                         /*checksNetwork=*/true,
+                                                         /*tracksShowing=*/false,
+                                                         /*stopsMusicOnOpen=*/false};
+const InterstitialSlotKind ShowInterstitialAdsForHome::kKind = {"ShowInterstitialAdsForHome",
+                                                                "ads.interstitialBackHome",
+                                                                "ShowInterstitialOnBackHome",
+                                                                "TitleButton",
+                                                                "MoveScene",
+                                                                "MoveToTitleScene",
+                                                                false,
+                                                                true,
+                                                                true};
+const InterstitialSlotKind ShowInterstitialAdsForStage::kKind = {"ShowInterstitialAdsForStage",
+                                                                 "ads.interstitialStageChange",
+                                                                 "ShowInterstitialOnStage",
+                                                                 "",
+                                                                 "InterstitialForStageChange",
+                                                                 "BackGameAfterShowAd",
+                                                                 false,
+                                                                 true,
+                                                                 true};
 
 void InterstitialSlot::Awake() { _adUnitId = Settings::Get(kind_.unitSetting); }
 
@@ -112,7 +130,7 @@ void InterstitialSlot::Update() {
 template <class T>
 void InterstitialSlot::RegisterSlot(const InterstitialSlotKind& k) {
   TypeBuilder<T> b(k.typeName);
-  if (k.targetField[0]) b.template field<SceneObject*>(k.targetField, static_cast<SceneObject* T::*>(&T::Target));
+  if (k.targetField[0]) b.template field<SceneObject*>(k.targetField, static_cast<SceneObject * T::*>(&T::Target));
   b.method(k.showOperation, [](T& s) { s.ShowInterstitial(); })
       .method("LoadInterstitialAd", &T::LoadInterstitialAd)
       .done();

@@ -2,9 +2,9 @@
 #include "ads/show_banner_ads.h"
 
 #include "platform/registry.h"
-#include "platform/trace.h"
 #include "platform/settings.h"
 #include "platform/singleton.h"
+#include "platform/trace.h"
 
 namespace er {
 

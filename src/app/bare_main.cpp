@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-
 namespace {
 
 double monotonicMs() {
@@ -38,16 +37,25 @@ int main(int argc, char** argv) {
   double idle = 3;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (i + 1 >= argc) { usage(); return 2; }
+    if (i + 1 >= argc) {
+      usage();
+      return 2;
+    }
     const char* v = argv[++i];
     if (a == "--png") png = v;
     else if (a == "--font") font = v;
-    else if (a == "--window" && std::sscanf(v, "%dx%d", &w, &h) == 2) {}
-    else if (a == "--idle") idle = std::atof(v);
+    else if (a == "--window" && std::sscanf(v, "%dx%d", &w, &h) == 2) {
+    } else if (a == "--idle") idle = std::atof(v);
     else if (a == "--frames") frames = std::atoi(v);
-    else { usage(); return 2; }
+    else {
+      usage();
+      return 2;
+    }
   }
-  if (png.empty() || font.empty()) { usage(); return 2; }
+  if (png.empty() || font.empty()) {
+    usage();
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "eightrooms-bare: %s\n", SDL_GetError());
     return 3;
@@ -89,8 +97,7 @@ int main(int argc, char** argv) {
   std::printf("idle: %.3f ms CPU a second\n", (cpuSeconds() - cpu0) * 1000 / idle);
   cpu0 = cpuSeconds();
   for (int i = 0; i < frames; ++i) paced(true);
-  std::printf("full-screen frame: %.3f ms CPU a frame over %d frames\n", (cpuSeconds() - cpu0) * 1000 / frames,
-              frames);
+  std::printf("full-screen frame: %.3f ms CPU a frame over %d frames\n", (cpuSeconds() - cpu0) * 1000 / frames, frames);
   SDL_FreeSurface(line);
   TTF_CloseFont(f);
   SDL_DestroyRenderer(r);

@@ -47,10 +47,13 @@ int main(int argc, char** argv) {
     else if (a == "--list-types") {
       for (const std::string& t : er::check::GameComponentTypes()) std::printf("%s\n", t.c_str());
       return 0;
-    }
-    else if (a == "-h" || a == "--help") { usage(); return 0; }
-    else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
-    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
+    } else if (a == "-h" || a == "--help") {
+      usage();
+      return 0;
+    } else if (a == "--version") {
+      er::cli::PrintVersion(kProgram);
+      return 0;
+    } else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
   opts.dataDir = er::cli::ResolveDataFolder(kProgram, dataDir);
   if (opts.dataDir.empty()) return 2;

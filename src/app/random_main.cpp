@@ -45,9 +45,13 @@ int main(int argc, char** argv) {
     else if (a == "--data") dataDir = next();
     else if (a == "--start") o.startScene = next();
     else if (a == "--restart-every") o.restartEvery = double(count());
-    else if (a == "-h" || a == "--help") { usage(); return 0; }
-    else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
-    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
+    else if (a == "-h" || a == "--help") {
+      usage();
+      return 0;
+    } else if (a == "--version") {
+      er::cli::PrintVersion(kProgram);
+      return 0;
+    } else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
   o.dataDir = er::cli::ResolveDataFolder(kProgram, dataDir);
   if (o.dataDir.empty()) return 2;
@@ -56,12 +60,14 @@ int main(int argc, char** argv) {
   check.dataDir = o.dataDir;
   o.savedGames = er::check::ReachableSavedGames(check);
   const er::RandomPlayResult r = er::PlayRandomly(o);
-  std::printf("seed %llu: %ld events (%ld taps, %ld presses, %ld waits, %ld restarts), %ld frames, %.0f s of game time, "
-              "%ld saves, %ld new games, %ld saved games continued (of %zu), hint step row %d reached\n",
-              static_cast<unsigned long long>(o.seed), r.events, r.taps, r.presses, r.waits, r.restarts, r.frames,
-              r.gameSeconds, r.saves, r.newGames, r.savedGamesContinued, o.savedGames.size(), r.furthestHintStep + 1);
+  std::printf(
+      "seed %llu: %ld events (%ld taps, %ld presses, %ld waits, %ld restarts), %ld frames, %.0f s of game time, "
+      "%ld saves, %ld new games, %ld saved games continued (of %zu), hint step row %d reached\n",
+      static_cast<unsigned long long>(o.seed), r.events, r.taps, r.presses, r.waits, r.restarts, r.frames,
+      r.gameSeconds, r.saves, r.newGames, r.savedGamesContinued, o.savedGames.size(), r.furthestHintStep + 1);
   for (const auto& [scene, frames] : r.framesInScene) std::printf("  %s: %ld frames\n", scene.c_str(), frames);
   for (const std::string& v : r.violations) std::printf("FOUND %s\n", v.c_str());
-  std::printf("%zu finding(s), fingerprint %016llx\n", r.violations.size(), static_cast<unsigned long long>(r.fingerprint));
+  std::printf("%zu finding(s), fingerprint %016llx\n", r.violations.size(),
+              static_cast<unsigned long long>(r.fingerprint));
   return r.violations.empty() ? 0 : 1;
 }

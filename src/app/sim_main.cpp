@@ -55,18 +55,21 @@ int main(int argc, char** argv) {
     if (a == "--store") opts.store = next();
     else if (a == "--data") dataDir = next();
     else if (a == "--settings") opts.settings = next();
-    else if (a == "--resume-line") {                                   // set by a restart
+    else if (a == "--resume-line") {  // set by a restart
       unsigned long long n = 0;
       if (!er::cli::ParseCount(next(), n)) return er::cli::BadUsage(kProgram, "--resume-line needs a line number");
       resumeLine = std::size_t(n);
-    }
-    else if (a == "--start-scene") startScene = next();               // set by a restart
-    else if (a == "--device-language") opts.language = next();        // set by a restart
-    else if (a == "--temp-store") tempStore = true;                   // set by a restart
-    else if (a == "--temp-script") tempScript = true;                 // set by a restart
-    else if (a == "-h" || a == "--help") { usage(); return 0; }
-    else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
-    else if (!a.empty() && a[0] == '-' && a != "-") return er::cli::BadUsage(kProgram, "unknown option " + a);
+    } else if (a == "--start-scene") startScene = next();       // set by a restart
+    else if (a == "--device-language") opts.language = next();  // set by a restart
+    else if (a == "--temp-store") tempStore = true;             // set by a restart
+    else if (a == "--temp-script") tempScript = true;           // set by a restart
+    else if (a == "-h" || a == "--help") {
+      usage();
+      return 0;
+    } else if (a == "--version") {
+      er::cli::PrintVersion(kProgram);
+      return 0;
+    } else if (!a.empty() && a[0] == '-' && a != "-") return er::cli::BadUsage(kProgram, "unknown option " + a);
     else if (!script.empty()) return er::cli::BadUsage(kProgram, "one script at a time (" + script + " and " + a + ")");
     else script = a;
   }
@@ -77,7 +80,10 @@ int main(int argc, char** argv) {
   if (script.empty() || script == "-") text << std::cin.rdbuf();
   else {
     std::ifstream in(script);
-    if (!in) { std::fprintf(stderr, "%s: cannot read script %s\n", kProgram, script.c_str()); return 2; }
+    if (!in) {
+      std::fprintf(stderr, "%s: cannot read script %s\n", kProgram, script.c_str());
+      return 2;
+    }
     text << in.rdbuf();
   }
   std::vector<std::string> lines;
@@ -95,7 +101,10 @@ int main(int argc, char** argv) {
   if (!startScene.empty()) {
     std::string msg;
     std::printf("0.000 restart\n");
-    if (!sim.startScene(startScene, msg)) { std::fprintf(stderr, "%s", msg.c_str()); rc = 2; }
+    if (!sim.startScene(startScene, msg)) {
+      std::fprintf(stderr, "%s", msg.c_str());
+      rc = 2;
+    }
   }
   std::size_t restartAt = 0;
   if (rc == 0) rc = sim.runLines(lines, resumeLine, &restartAt);
@@ -110,11 +119,21 @@ int main(int argc, char** argv) {
     }
     // The program starts again at the title, once the game has one.
     const bool hasTitle = std::ifstream(opts.dataDir + "/scenes/TitleScene.json").good();
-    std::vector<std::string> args = {argv[0], "--store", opts.store, "--data", opts.dataDir,
-                                     "--resume-line", std::to_string(restartAt),
-                                     "--start-scene", hasTitle ? std::string("TitleScene") : sim.firstScene(),
-                                     "--device-language", opts.language};
-    if (!opts.settings.empty()) { args.push_back("--settings"); args.push_back(opts.settings); }
+    std::vector<std::string> args = {argv[0],
+                                     "--store",
+                                     opts.store,
+                                     "--data",
+                                     opts.dataDir,
+                                     "--resume-line",
+                                     std::to_string(restartAt),
+                                     "--start-scene",
+                                     hasTitle ? std::string("TitleScene") : sim.firstScene(),
+                                     "--device-language",
+                                     opts.language};
+    if (!opts.settings.empty()) {
+      args.push_back("--settings");
+      args.push_back(opts.settings);
+    }
     if (tempStore) args.push_back("--temp-store");
     if (tempScript) args.push_back("--temp-script");
     args.push_back(script);

@@ -105,11 +105,15 @@ int main(int argc, char** argv) {
     else if (a == "--offscreen") win.offscreen = true;
     else if (a == "--measure") {
       measure = true;
-      if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0]))) measureSeconds = std::atof(argv[++i]);
-    }
-    else if (a == "-h" || a == "--help") { usage(); return 0; }
-    else if (a == "--version") { er::cli::PrintVersion(kProgram); return 0; }
-    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
+      if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0])))
+        measureSeconds = std::atof(argv[++i]);
+    } else if (a == "-h" || a == "--help") {
+      usage();
+      return 0;
+    } else if (a == "--version") {
+      er::cli::PrintVersion(kProgram);
+      return 0;
+    } else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
   // SDL knows where the program is on every system it runs on; the data and settings are found from there.
   if (char* base = SDL_GetBasePath()) {

@@ -73,7 +73,8 @@ WindowScript::Outcome WindowScript::walkViews(long dwell, std::string& msg) {
   std::set<std::string> seen{path.back()};
   while (!path.empty() && !app_.quitRequested()) {
     const auto& next = cam->Neighbours(path.back());
-    auto it = std::find_if(next.begin(), next.end(), [&](const std::string& v) { return !seen.count(v) && cam->Views().count(v); });
+    auto it = std::find_if(next.begin(), next.end(),
+                           [&](const std::string& v) { return !seen.count(v) && cam->Views().count(v); });
     if (it != next.end()) {
       const std::string view = *it;
       seen.insert(view);
@@ -86,10 +87,11 @@ WindowScript::Outcome WindowScript::walkViews(long dwell, std::string& msg) {
   }
   std::sort(firsts.begin(), firsts.end());
   const double median = firsts.empty() ? 0 : firsts[firsts.size() / 2];
-  std::printf("first visits: %zu views; first frame median %.2f ms, max %.2f ms; frames over 16.7 ms: %d; "
-              "frames drawn with a picture missing: %d; pictures read: %zu, of them again: %zu\n",
-              firsts.size(), median, firsts.empty() ? 0 : firsts.back(), dropped, unfinished,
-              app_.textures().picturesRead(), app_.textures().picturesReadAgain());
+  std::printf(
+      "first visits: %zu views; first frame median %.2f ms, max %.2f ms; frames over 16.7 ms: %d; "
+      "frames drawn with a picture missing: %d; pictures read: %zu, of them again: %zu\n",
+      firsts.size(), median, firsts.empty() ? 0 : firsts.back(), dropped, unfinished, app_.textures().picturesRead(),
+      app_.textures().picturesReadAgain());
   std::fflush(stdout);
   return Outcome::Ok;
 }

@@ -1,4 +1,5 @@
-// Simulator scripts run in the window: every frame is drawn, and the window adds pointer, screenshot and video commands.
+// Simulator scripts run in the window: every frame is drawn, and the window adds pointer, screenshot and video
+// commands.
 #pragma once
 
 #include <string>

@@ -9,7 +9,7 @@ namespace er::check {
 CodeFacts CodeFacts::game() {
   CodeFacts f;
   const std::pair<const char*, std::span<const ItemUseRow>> tables[] = {{"TapItemUse", ItemUses()},
-                                                                         {"TapItemUseAndGet", UseAndGets()}};
+                                                                        {"TapItemUseAndGet", UseAndGets()}};
   for (const auto& [type, rows] : tables)
     for (const ItemUseRow& r : rows) {
       if (r.steps.empty()) continue;

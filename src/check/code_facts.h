@@ -10,19 +10,19 @@ namespace er::check {
 
 // A lock judge's type, as its code treats it.
 struct LockFacts {
-  std::vector<std::string> needs;        // saved flags without which the lock does not open
-  std::vector<std::string> views;        // views its opening sequence shows
-  std::string valueField;                // the inputs' field an answer entry names ("" : answers index symbols)
-  std::string buttonType, buttonField;   // a push button that judges it, and the button's field naming the judge
-  std::string takenFlag, takenField;     // start-up of an open lock hides this object of the judge once the flag is set
+  std::vector<std::string> needs;       // saved flags without which the lock does not open
+  std::vector<std::string> views;       // views its opening sequence shows
+  std::string valueField;               // the inputs' field an answer entry names ("" : answers index symbols)
+  std::string buttonType, buttonField;  // a push button that judges it, and the button's field naming the judge
+  std::string takenFlag, takenField;    // start-up of an open lock hides this object of the judge once the flag is set
 };
 
 // A use target's flag, as the use sequences treat it.
 struct UseFacts {
-  bool sequence = false;               // a sequence runs (and its HideObjects decide whether the target stays)
-  std::vector<std::string> needs;      // the sequence takes the use back unless these flags are set
-  std::vector<std::string> views;      // views the sequence shows
-  bool endsStage = false;              // the sequence loads the ending; nothing after it is applied
+  bool sequence = false;           // a sequence runs (and its HideObjects decide whether the target stays)
+  std::vector<std::string> needs;  // the sequence takes the use back unless these flags are set
+  std::vector<std::string> views;  // views the sequence shows
+  bool endsStage = false;          // the sequence loads the ending; nothing after it is applied
 };
 
 class CodeFacts {

@@ -50,8 +50,8 @@ std::map<int, AnswerProblem> LockAnswerProblems(const SceneModel& scene, const C
       continue;
     }
     if (answer.size() < inputs.size()) {
-      out[int(ci)] = {j.type + ".AnswerIndexes", std::to_string(answer.size()) + " entries for " +
-                                                     std::to_string(inputs.size()) + " inputs"};
+      out[int(ci)] = {j.type + ".AnswerIndexes",
+                      std::to_string(answer.size()) + " entries for " + std::to_string(inputs.size()) + " inputs"};
       continue;
     }
     for (size_t i = 0; i < inputs.size(); ++i) {
@@ -67,9 +67,10 @@ std::map<int, AnswerProblem> LockAnswerProblems(const SceneModel& scene, const C
       if (!dial) continue;
       const auto& a = answer[i];
       if (!a.is_number_integer() || a.get<long long>() < 0 || size_t(a.get<long long>()) >= symbols) {
-        out[int(ci)] = {j.type + ".AnswerIndexes",
-                        "entry " + std::to_string(i) + " is " + a.dump() + ", but the dial '" + scene.object(inputs[i]).path +
-                            "' has " + std::to_string(symbols) + " symbols (Objects), so the lock can never open"};
+        out[int(ci)] = {j.type + ".AnswerIndexes", "entry " + std::to_string(i) + " is " + a.dump() +
+                                                       ", but the dial '" + scene.object(inputs[i]).path + "' has " +
+                                                       std::to_string(symbols) +
+                                                       " symbols (Objects), so the lock can never open"};
         break;
       }
     }

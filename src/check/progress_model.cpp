@@ -31,7 +31,8 @@ class ItemImages {
     // The unselected image's button selects the item, showing its selected image.
     for (const ModelComponent& c : s.components())
       if (c.isA("TapNonActiveItemImage"))
-        if (auto it = byObject_.find(c.object); it != byObject_.end()) selected(s.ref(c, "ActiveItemImage"), it->second);
+        if (auto it = byObject_.find(c.object); it != byObject_.end())
+          selected(s.ref(c, "ActiveItemImage"), it->second);
     s_ = &s;
   }
   // The item whose selected image `o` is; "" when none is known.
@@ -69,7 +70,8 @@ int ProgressModel::keyId(const std::string& key) const {
 int ProgressModel::keyFor(const std::string& key, Report& report, const std::string& object, const std::string& field) {
   if (auto it = keyIds_.find(key); it != keyIds_.end()) return it->second;
   if (keys_.size() >= kMaxKeys) {
-    report.add(scene_->file(), object, field, "more saved keys than the checker can follow (" + std::to_string(kMaxKeys) + ")");
+    report.add(scene_->file(), object, field,
+               "more saved keys than the checker can follow (" + std::to_string(kMaxKeys) + ")");
     return -1;
   }
   keyIds_[key] = int(keys_.size());

@@ -22,13 +22,13 @@ using Progress = std::bitset<kMaxKeys>;
 struct ProgressAction {
   enum class Kind { PickUp, Use, UseAndGet, Faucet, Lock, Arrive };
   Kind kind;
-  int component = -1;  // its component in the scene model (the judge, for a lock)
-  int object = -1;     // the object acted on (the judge's, for a lock)
-  std::string field;   // the field whose key marks it done: ItemName, Flg, OpenFlg, MovePositionName
-  std::string key;     // that key ("getHouki", "openChokeBox", ...)
-  std::vector<int> targets;          // objects that must be shown: the target, or a lock's inputs and buttons
-  std::vector<std::string> views;    // views the player must be able to reach
-  std::vector<int> needs;            // keys that must be 1
+  int component = -1;              // its component in the scene model (the judge, for a lock)
+  int object = -1;                 // the object acted on (the judge's, for a lock)
+  std::string field;               // the field whose key marks it done: ItemName, Flg, OpenFlg, MovePositionName
+  std::string key;                 // that key ("getHouki", "openChokeBox", ...)
+  std::vector<int> targets;        // objects that must be shown: the target, or a lock's inputs and buttons
+  std::vector<std::string> views;  // views the player must be able to reach
+  std::vector<int> needs;          // keys that must be 1
   std::vector<std::pair<int, bool>> writes;       // keys saved, in order
   std::vector<std::pair<int, bool>> showAndHide;  // objects shown or hidden when it is done, in order
   bool endsStage = false;

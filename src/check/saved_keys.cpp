@@ -70,14 +70,16 @@ const SavedKey* FindSavedKey(std::string_view key) {
 std::optional<std::string> ForbiddenChange(std::string_view key, std::optional<int> before, std::optional<int> after) {
   const SavedKey* k = FindSavedKey(key);
   if (!k) return "\"" + std::string(key) + "\" is not a key of the game";
-  if (after && *after != 0 && *after != 1) return "\"" + std::string(key) + "\" = " + std::to_string(*after) + " (only 0 and 1 are stored)";
+  if (after && *after != 0 && *after != 1)
+    return "\"" + std::string(key) + "\" = " + std::to_string(*after) + " (only 0 and 1 are stored)";
   const int from = before.value_or(0), to = after.value_or(0);
   if (!after && before) return "\"" + std::string(key) + "\" was removed (only a new game removes keys)";
   if (from == to) return std::nullopt;
   if (to == 1 || k->change == KeyChange::BothWays || k->change == KeyChange::TakenBack ||
       k->change == KeyChange::ClearedOnce)
     return std::nullopt;
-  return "\"" + std::string(key) + "\" went from 1 to 0 (a " + std::string(FamilyName(k->family)) + " key only goes from 0 to 1)";
+  return "\"" + std::string(key) + "\" went from 1 to 0 (a " + std::string(FamilyName(k->family)) +
+         " key only goes from 0 to 1)";
 }
 
 }  // namespace er

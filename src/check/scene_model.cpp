@@ -55,7 +55,8 @@ void SceneModel::read(const json& node, int parent) {
   if (auto a = node.find("active"); a != node.end() && a->is_boolean()) o.active = a->get<bool>();
   if (auto img = node.find("image"); img != node.end()) {
     if (img->is_string()) o.image = img->get<std::string>();
-    else if (img->is_object() && img->contains("file") && (*img)["file"].is_string()) o.image = (*img)["file"].get<std::string>();
+    else if (img->is_object() && img->contains("file") && (*img)["file"].is_string())
+      o.image = (*img)["file"].get<std::string>();
   }
   objects_.push_back(std::move(o));
   if (parent < 0) roots_.push_back(me);
@@ -86,7 +87,10 @@ int SceneModel::find(const std::string& path) const {
     std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
     int next = -1;
     for (int c : *level)
-      if (objects_[size_t(c)].name == part) { next = c; break; }
+      if (objects_[size_t(c)].name == part) {
+        next = c;
+        break;
+      }
     if (next < 0) return -1;
     cur = next;
     level = &objects_[size_t(cur)].children;

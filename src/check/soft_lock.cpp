@@ -84,7 +84,8 @@ ProofFigures ProveNoSoftLock(const ProgressModel& m, Report& report, size_t maxS
     }
   }
   if (e.capped)
-    report.add(file, "", "", "more than " + std::to_string(maxStates) + " progress states; the soft-lock proof is incomplete");
+    report.add(file, "", "",
+               "more than " + std::to_string(maxStates) + " progress states; the soft-lock proof is incomplete");
 
   for (size_t ai = 0; ai < actions.size(); ++ai) {
     const ProgressAction& a = actions[ai];
@@ -143,8 +144,7 @@ ProofFigures ProveNoSoftLock(const ProgressModel& m, Report& report, size_t maxS
     for (const ProgressAction& a : actions) content = content || a.kind != ProgressAction::Kind::Arrive;
     if (content)
       report.add(file, "", "", "the stage has items or locks but no exit target (a use whose sequence ends the stage)");
-    else
-      report.note(file + ": no items, locks or exit yet; only the views were checked");
+    else report.note(file + ": no items, locks or exit yet; only the views were checked");
   } else {
     const ProgressAction* exit = nullptr;
     for (const ProgressAction& a : actions)

@@ -52,7 +52,8 @@ void CheckSavedKeys(const SceneModel& s, Report& report) {
       const std::string value = c.str(field);
       const std::string where = c.type + "." + field;
       if (value.empty()) {
-        if (!rule.mayBeEmpty) report.add(s.file(), s.objectOf(c).path, where, "is empty, but it must name what is saved");
+        if (!rule.mayBeEmpty)
+          report.add(s.file(), s.objectOf(c).path, where, "is empty, but it must name what is saved");
         return;
       }
       for (const std::string& prefix : rule.prefixes) {
@@ -83,7 +84,8 @@ void CheckFiles(const SceneModel& s, const std::string& dataDir, Report& report)
       report.add(s.file(), o.path, "image", "the picture \"" + o.image + "\" does not exist in " + dataDir);
   for (const ModelComponent& c : s.components())
     for (auto& [name, v] : c.fields.items())
-      if (c.kind(name) == "sound file" && v.is_string() && !v.get<std::string>().empty() && !exists(v.get<std::string>()))
+      if (c.kind(name) == "sound file" && v.is_string() && !v.get<std::string>().empty() &&
+          !exists(v.get<std::string>()))
         report.add(s.file(), s.objectOf(c).path, c.type + "." + name,
                    "the sound file \"" + v.get<std::string>() + "\" does not exist in " + dataDir);
 }

@@ -18,9 +18,10 @@ void CameraManager::Awake() {
 void CameraManager::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void CameraManager::Start() {
-  const std::pair<SceneObject*, std::optional<std::string> MoveNames::*> cursors[] = {
-      {UnderCursor, &MoveNames::Under}, {LeftCursor, &MoveNames::Left},
-      {RightCursor, &MoveNames::Right}, {UpCursor, &MoveNames::Up}};
+  const std::pair<SceneObject*, std::optional<std::string> MoveNames::*> cursors[] = {{UnderCursor, &MoveNames::Under},
+                                                                                      {LeftCursor, &MoveNames::Left},
+                                                                                      {RightCursor, &MoveNames::Right},
+                                                                                      {UpCursor, &MoveNames::Up}};
   for (const auto& [cursor, move] : cursors) {
     if (!cursor) continue;
     if (!cursor->button) cursor->button = Button{};

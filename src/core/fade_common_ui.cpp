@@ -11,7 +11,8 @@ void FadeCommonUI::Awake() { ClaimSingleton(instance, this, false); }
 void FadeCommonUI::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void FadeCommonUI::FadeCommon(bool in, float t) {
-  SceneObject* const objects[] = {MenuButton, HintButton, MemoButton, ScrollView, UpCursor, UnderCursor, LeftCursor, RightCursor};
+  SceneObject* const objects[] = {MenuButton, HintButton,  MemoButton, ScrollView,
+                                  UpCursor,   UnderCursor, LeftCursor, RightCursor};
   for (SceneObject* o : objects) {
     const float target = !in ? 0.f : (o == ScrollView ? kScrollViewAlpha : 1.f);
     Tweens::Fade(o, target, t);

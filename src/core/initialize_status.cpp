@@ -101,7 +101,9 @@ void InitializeStatus::Register() {
   }
   for (std::size_t i = 0; i < kItemNames.size(); ++i) {
     b.custom(std::string(kItemNames[i]), "object reference",
-             [i](InitializeStatus& s, const nlohmann::json& v, LoadContext& ctx) { return fields::setObject(s.ItemObjects[i], v, ctx); });
+             [i](InitializeStatus& s, const nlohmann::json& v, LoadContext& ctx) {
+               return fields::setObject(s.ItemObjects[i], v, ctx);
+             });
   }
   b.done();
 }

@@ -14,12 +14,12 @@ namespace er {
 
 // The flags with show (SO_) and hide (HO_) lists, in the order they are applied.
 inline constexpr std::array<std::string_view, 33> kStartupFlags = {
-    "getHouki",        "useHouki",     "getJougi",       "useJougi",     "getPencil",     "resetAircon",
-    "usePencil",       "getPencilKezuri", "getWhitePaper", "useWhitePaper", "usePencilKezuri", "getGaban",
-    "useGaban",        "getHangaro",   "useHangaro",     "getPrepareKey", "usePrepareKey", "getHose",
-    "useHose",         "turnOnTheFaucet", "checkHoseSide", "getFertilizer", "useFertilizer", "getSponge",
-    "useSponge",       "getNomiHammer", "useNomiHammer", "getStatue",    "useStatue",     "getBattery",
-    "useBattery",      "getExitKey",   "useExitKey"};
+    "getHouki",   "useHouki",        "getJougi",      "useJougi",      "getPencil",       "resetAircon",
+    "usePencil",  "getPencilKezuri", "getWhitePaper", "useWhitePaper", "usePencilKezuri", "getGaban",
+    "useGaban",   "getHangaro",      "useHangaro",    "getPrepareKey", "usePrepareKey",   "getHose",
+    "useHose",    "turnOnTheFaucet", "checkHoseSide", "getFertilizer", "useFertilizer",   "getSponge",
+    "useSponge",  "getNomiHammer",   "useNomiHammer", "getStatue",     "useStatue",       "getBattery",
+    "useBattery", "getExitKey",      "useExitKey"};
 
 class InitializeStatus : public Component {
  public:

@@ -2,13 +2,13 @@
 #include "core/register_core.h"
 
 #include "core/camera_manager.h"
+#include "core/control_tap_object.h"
 #include "core/fade_common_ui.h"
 #include "core/game_notice.h"
 #include "core/initialize_status.h"
 #include "core/progress_flags.h"
 #include "core/tap_collider.h"
 #include "core/view_graph.h"
-#include "core/control_tap_object.h"
 #include "platform/scene_loader.h"
 
 namespace er {

@@ -49,7 +49,9 @@ void PlayMoveSound::OnClick() {
 }
 
 void TapCollider::Register() {
-  TypeBuilder<TapCollider>("TapCollider").field("EnableCameraPositionName", &TapCollider::EnableCameraPositionName).done();
+  TypeBuilder<TapCollider>("TapCollider")
+      .field("EnableCameraPositionName", &TapCollider::EnableCameraPositionName)
+      .done();
 }
 void TapColliderCircle::Register() { TapTargetType<TapColliderCircle>("TapColliderCircle").done(); }
 void TapColliderForUI::Register() { TypeBuilder<TapColliderForUI>("TapColliderForUI").done(); }

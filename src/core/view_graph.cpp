@@ -19,8 +19,8 @@ struct MainMove {
 
 // The main views; rooms 1 to 6 form a ring walked with left and right.
 constexpr MainMove kMainMoves[] = {
-    {"1_1", "3_1", "2_1", nullptr}, {"2_1", "1_1", "5_1", nullptr}, {"5_1", "2_1", "4_1", nullptr},
-    {"4_1", "5_1", "6_1", nullptr}, {"6_1", "4_1", "3_1", nullptr}, {"3_1", "6_1", "1_1", nullptr},
+    {"1_1", "3_1", "2_1", nullptr}, {"2_1", "1_1", "5_1", nullptr},   {"5_1", "2_1", "4_1", nullptr},
+    {"4_1", "5_1", "6_1", nullptr}, {"6_1", "4_1", "3_1", nullptr},   {"3_1", "6_1", "1_1", nullptr},
     {"7_1", "7_8", nullptr, "2_1"}, {"7_8", nullptr, "7_1", nullptr}, {"8_1", nullptr, nullptr, "2_1"},
 };
 

@@ -21,8 +21,8 @@ class SceneLoading : public Component {
  protected:
   template <class T>
   static TypeBuilder<T>& AddLoadingFields(TypeBuilder<T>& b) {
-    return b.field("_loadingUI", static_cast<SceneObject* T::*>(&T::_loadingUI))
-        .field("_slider", static_cast<SceneObject* T::*>(&T::_slider));
+    return b.field("_loadingUI", static_cast<SceneObject * T::*>(&T::_loadingUI))
+        .field("_slider", static_cast<SceneObject * T::*>(&T::_slider));
   }
 };
 

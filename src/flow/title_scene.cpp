@@ -20,7 +20,8 @@ void StartNewGame::ReadGameKeys() {
   isInitializeOnce = BoolSaveData::GetBool("isInitializeOnce", false);
   isGoingOnGame = BoolSaveData::GetBool("isGoingOnGame", false);
   // Shown either way; it can be pressed only while a game is under way.
-  if (LoadGameButton && LoadGameButton->button) LoadGameButton->button->interactable = isInitializeOnce && isGoingOnGame;
+  if (LoadGameButton && LoadGameButton->button)
+    LoadGameButton->button->interactable = isInitializeOnce && isGoingOnGame;
 }
 
 void StartNewGame::Update() {

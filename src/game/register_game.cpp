@@ -3,10 +3,10 @@
 
 #include "ads/register_ads.h"
 #include "core/register_core.h"
-#include "language/register_language.h"
 #include "flow/register_flow.h"
 #include "hints/register_hints.h"
 #include "items/register_items.h"
+#include "language/register_language.h"
 #include "locks/register_locks.h"
 #include "menus/register_menus.h"
 #include "platform/register_platform.h"

@@ -11,8 +11,8 @@ class TapHintButton : public Component {
  public:
   SceneObject* ShowHintPanelObject = nullptr;  // "ShowHintPanel" in scene data
   SceneObject* RewardAds = nullptr;
-  SceneObject* ShowHintObject = nullptr;       // "ShowHint" in scene data
-  int HintButtonNum = 0;                       // 1, 2 or 3
+  SceneObject* ShowHintObject = nullptr;  // "ShowHint" in scene data
+  int HintButtonNum = 0;                  // 1, 2 or 3
   bool isShowHint1Already = false, isShowHint2Already = false, isShowAnswerAlready = false;
   static inline ProcessStatic<int> HintButtonNumForHint{0};  // the entry button tapped last
 

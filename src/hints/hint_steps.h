@@ -12,9 +12,9 @@
 namespace er {
 
 struct HintStep {
-  const ProcessStatic<bool>* flag;     // a progress cache of Action or Item; the step is open while it is false
-  std::string_view step;  // the step's number, as the entry names use it
-  int kind;               // 1 hint only, 2 hint and answer, 3 two hints and answer
+  const ProcessStatic<bool>* flag;  // a progress cache of Action or Item; the step is open while it is false
+  std::string_view step;            // the step's number, as the entry names use it
+  int kind;                         // 1 hint only, 2 hint and answer, 3 two hints and answer
 };
 
 const std::array<HintStep, 43>& HintSteps();

@@ -3,10 +3,10 @@
 
 #include "core/bool_save_data.h"
 #include "core/ui_calls.h"
-#include "language/localization_controller.h"
 #include "hints/hint_buttons.h"
 #include "hints/hint_steps.h"
 #include "hints/show_hint_panel.h"
+#include "language/localization_controller.h"
 #include "platform/registry.h"
 #include "platform/text_table.h"
 

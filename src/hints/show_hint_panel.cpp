@@ -79,8 +79,7 @@ Routine ShowHintPanel::SetUpButtonStatus() {
       ShowObject(Hint2Button, false);
       ShowObject(AnswerButton, false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -103,14 +102,14 @@ Routine ShowHintPanel::ShowHintButtonStatus() {
   // Every step is done (the exit is open): the last decision stays.
 }
 
-#define ER_SETTER(index, fn)                          \
-  void ShowHintPanel::fn() {                          \
-    const auto& r = kSetters[index];                  \
-    apply(r.hint1, isShowHint1Already);               \
-    apply(r.hint2, isShowHint2Already);               \
-    apply(r.answer, isShowAnswerAlready);             \
-    apply(r.button2, isInteractableButton2);          \
-    apply(r.button3, isInteractableButton3);          \
+#define ER_SETTER(index, fn)                 \
+  void ShowHintPanel::fn() {                 \
+    const auto& r = kSetters[index];         \
+    apply(r.hint1, isShowHint1Already);      \
+    apply(r.hint2, isShowHint2Already);      \
+    apply(r.answer, isShowAnswerAlready);    \
+    apply(r.button2, isInteractableButton2); \
+    apply(r.button3, isInteractableButton3); \
   }
 ER_SETTER(0, SeeNoHint1_Hint1)
 ER_SETTER(1, SeeHint1_Hint1)

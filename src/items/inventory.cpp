@@ -10,7 +10,8 @@
 
 namespace er {
 
-void ShowDetailItemAnimation(SceneObject* coverPanel, const std::vector<SceneObject*>& detailImages, SceneObject* closeButton) {
+void ShowDetailItemAnimation(SceneObject* coverPanel, const std::vector<SceneObject*>& detailImages,
+                             SceneObject* closeButton) {
   // Closing a detail view hides only the panel over it; a picture shown earlier (the selected item's, or an
   // earlier pick-up's) is still set shown and would come back behind the new item with the panel.
   if (SceneObject* sel = TapItemImage::SelectedDetailObject)
@@ -41,7 +42,9 @@ void TapItemGet::OnTap() {
   gameObject().SetActive(false);
 }
 
-void TapItemGet::ShowDetailItemAnimation() { er::ShowDetailItemAnimation(CoverPanel, DetailItemImage, ItemImageCloseButton); }
+void TapItemGet::ShowDetailItemAnimation() {
+  er::ShowDetailItemAnimation(CoverPanel, DetailItemImage, ItemImageCloseButton);
+}
 
 void TapItemGet::ShowAndHideObjects() {
   // The pick-up hides first, then shows (the use targets do it the other way round).

@@ -11,7 +11,8 @@
 namespace er {
 
 // Shows a received item's detail picture rising into place over the cover, with the close button.
-void ShowDetailItemAnimation(SceneObject* coverPanel, const std::vector<SceneObject*>& detailImages, SceneObject* closeButton);
+void ShowDetailItemAnimation(SceneObject* coverPanel, const std::vector<SceneObject*>& detailImages,
+                             SceneObject* closeButton);
 
 // A pick-up in a view: the item goes into the strip, unselected, and its picture is shown.
 class TapItemGet : public TapCollider {

@@ -33,12 +33,15 @@ void ShowItemName::Register() {
   b.field("targetTableName", &ShowItemName::targetTableName);
   for (std::size_t i = 0; i < kItemNames.size(); ++i) {
     const std::string item(kItemNames[i]);
-    b.custom(item, "string", [i](ShowItemName& s, const nlohmann::json& v, LoadContext&) { return fields::setString(s.names[i], v); });
-    b.custom("O_" + item, "object with a text label", [i, item](ShowItemName& s, const nlohmann::json& v, LoadContext& ctx) {
-      std::string err = fields::setObject(s.O_[i], v, ctx);
-      if (err.empty() && s.O_[i] && !s.O_[i]->label) err = "the object '" + s.O_[i]->path() + "' has no text label";
-      return err;
-    });
+    b.custom(item, "string",
+             [i](ShowItemName& s, const nlohmann::json& v, LoadContext&) { return fields::setString(s.names[i], v); });
+    b.custom("O_" + item, "object with a text label",
+             [i, item](ShowItemName& s, const nlohmann::json& v, LoadContext& ctx) {
+               std::string err = fields::setObject(s.O_[i], v, ctx);
+               if (err.empty() && s.O_[i] && !s.O_[i]->label)
+                 err = "the object '" + s.O_[i]->path() + "' has no text label";
+               return err;
+             });
   }
   b.done();
 }

@@ -12,7 +12,7 @@ namespace er {
 
 namespace {
 // The picture fields of the two classes, by the names their steps use.
-using AndGetPicture = std::pair<std::string_view, SceneObject* TapItemUseAndGet::*>;
+using AndGetPicture = std::pair<std::string_view, SceneObject * TapItemUseAndGet::*>;
 constexpr AndGetPicture kAndGetPictures[] = {
     {"Stage1_1_8_Image_Houki", &TapItemUseAndGet::Stage1_1_8_Image_Houki},
     {"Stage1_1_8_Image_NoJougi", &TapItemUseAndGet::Stage1_1_8_Image_NoJougi},
@@ -21,7 +21,7 @@ constexpr AndGetPicture kAndGetPictures[] = {
     {"Stage1_1_8_Image_Jougi3", &TapItemUseAndGet::Stage1_1_8_Image_Jougi3},
     {"Stage1_5_13_Image_PencilSet", &TapItemUseAndGet::Stage1_5_13_Image_PencilSet},
 };
-using FaucetPicture = std::pair<std::string_view, SceneObject* TapFaucet::*>;
+using FaucetPicture = std::pair<std::string_view, SceneObject * TapFaucet::*>;
 constexpr FaucetPicture kFaucetPictures[] = {
     {"Stage1_5_5_Image_FlowWater", &TapFaucet::Stage1_5_5_Image_FlowWater},
     {"Stage1_5_4_Image_HoseSet", &TapFaucet::Stage1_5_4_Image_HoseSet},
@@ -29,7 +29,7 @@ constexpr FaucetPicture kFaucetPictures[] = {
 };
 
 template <class T, std::size_t N>
-SceneObject* PictureOf(const T& owner, const std::pair<std::string_view, SceneObject* T::*> (&table)[N],
+SceneObject* PictureOf(const T& owner, const std::pair<std::string_view, SceneObject * T::*> (&table)[N],
                        std::string_view field) {
   for (const auto& [name, member] : table)
     if (name == field) return owner.*member;
@@ -70,7 +70,9 @@ void TapItemUseAndGet::FinishHandOver() {
   for (SceneObject* d : GetItemDetailImage) TapItemImage::DetailItemImageOpenNow->push_back(d);
 }
 
-void TapItemUseAndGet::ShowDetailItemAnimation() { er::ShowDetailItemAnimation(CoverPanel, GetItemDetailImage, ItemImageCloseButton); }
+void TapItemUseAndGet::ShowDetailItemAnimation() {
+  er::ShowDetailItemAnimation(CoverPanel, GetItemDetailImage, ItemImageCloseButton);
+}
 
 void TapItemUseAndGet::ShowAndHideObjects() { ShowAndHide(ShowObjects, HideObjects); }
 

@@ -43,8 +43,8 @@ class TapItemUseAndGet : public TapCollider, public StepOwner {
 
  private:
   void SaveExchange();
-  void HandOverItem();      // receiving steps 1 to 3
-  void FinishHandOver();    // receiving steps 4 and 5
+  void HandOverItem();    // receiving steps 1 to 3
+  void FinishHandOver();  // receiving steps 4 and 5
 };
 
 class TapFaucet : public TapCollider, public StepOwner {

@@ -18,7 +18,9 @@ std::string lower(std::string s) {
   std::replace(s.begin(), s.end(), '_', '-');
   return s;
 }
-bool startsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0 && (s.size() == p.size() || s[p.size()] == '-' || s[p.size()] == '.'); }
+bool startsWith(const std::string& s, const std::string& p) {
+  return s.rfind(p, 0) == 0 && (s.size() == p.size() || s[p.size()] == '-' || s[p.size()] == '.');
+}
 }  // namespace
 
 std::string LocalizationController::CodeFor(const std::string& deviceLanguage) {
@@ -26,7 +28,8 @@ std::string LocalizationController::CodeFor(const std::string& deviceLanguage) {
   if (startsWith(l, "ja")) return "JAPANESE";
   if (startsWith(l, "zh")) {
     // Traditional Chinese by script, or by the regions that write it.
-    if (l.find("hant") != std::string::npos || startsWith(l, "zh-tw") || startsWith(l, "zh-hk") || startsWith(l, "zh-mo"))
+    if (l.find("hant") != std::string::npos || startsWith(l, "zh-tw") || startsWith(l, "zh-hk") ||
+        startsWith(l, "zh-mo"))
       return "CHINESE_TRADITIONAL";
     return "ENGLISH";
   }

@@ -39,7 +39,8 @@ class JudgeStatueArrowShelf : public LockJudge {
   static inline ProcessStatic<SceneObject*> TouchFaceOff{nullptr, ResetAt::EveryStage};
   static inline ProcessStatic<int> TouchFaceDiv{0, ResetAt::EveryStage};
   static inline ProcessStatic<bool> isTouchStatueArrowLock{false, ResetAt::EveryStage};
-  static inline ProcessStatic<std::vector<int>> ArrowRouteTouchCount{{}, ResetAt::EveryStage};  // one entry per arrow drawn since the last clear
+  static inline ProcessStatic<std::vector<int>> ArrowRouteTouchCount{
+      {}, ResetAt::EveryStage};  // one entry per arrow drawn since the last clear
 
   void Update() override;
   // Clears the drawing: every face back to normal, every arrow hidden, nothing selected.

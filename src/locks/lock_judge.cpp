@@ -12,9 +12,7 @@
 namespace er {
 
 namespace lock_util {
-void PlaySound(std::string_view name) {
-  PlayEffect(std::string(name));
-}
+void PlaySound(std::string_view name) { PlayEffect(std::string(name)); }
 bool Flag(std::string_view key) { return BoolSaveData::GetBool(std::string(key), false); }
 void SwitchOff(TapCollider& target) {
   // Its own gating would switch the area back on, so the component goes off too.

@@ -44,8 +44,7 @@ void SwapJudge::AfterStartUp() {
 bool SwapJudge::InOrder() const {
   // Strictly left to right: two objects at the same x are never in order. Heights do not count.
   for (std::size_t i = 0; i + 1 < row->order.size(); ++i)
-    if (!(positions[std::size_t(row->order[i] - 1)].x < positions[std::size_t(row->order[i + 1] - 1)].x))
-      return false;
+    if (!(positions[std::size_t(row->order[i] - 1)].x < positions[std::size_t(row->order[i + 1] - 1)].x)) return false;
   return true;
 }
 

@@ -96,10 +96,7 @@ void CloseMenuPanel::Register() {
 }
 void ShowMemoPanel::Register() {
   TypeBuilder<ShowMemoPanel> b("ShowMemoPanel");
-  b.base("TapColliderForUI")
-      .field("MemoCanvas", &ShowMemoPanel::MemoCanvas)
-      .field("Memo", &ShowMemoPanel::Memo)
-      .done();
+  b.base("TapColliderForUI").field("MemoCanvas", &ShowMemoPanel::MemoCanvas).field("Memo", &ShowMemoPanel::Memo).done();
 }
 void CloseMemoPanel::Register() {
   TypeBuilder<CloseMemoPanel>("CloseMemoPanel")

@@ -11,7 +11,9 @@ namespace er {
 
 void ReportBugs::Start() { inputField = ReportInput && ReportInput->isInputField ? ReportInput : nullptr; }
 
-std::string ReportBugs::Text() const { return inputField && inputField->label ? inputField->label->text : std::string(); }
+std::string ReportBugs::Text() const {
+  return inputField && inputField->label ? inputField->label->text : std::string();
+}
 
 void ReportBugs::SetText(const std::string& t) {
   if (!inputField) return;

@@ -19,7 +19,7 @@ class ReportBugs : public Component {
   SceneObject* SendButton = nullptr;
   SceneObject* CloseReportButton = nullptr;
   SceneObject* inputField = nullptr;  // ReportInput when it is a text input field (its label holds the text)
-  bool sendingMessage = false;       // a report is in flight
+  bool sendingMessage = false;        // a report is in flight
 
   void Start() override;
   void OnClick();

@@ -35,7 +35,8 @@ int ShotScreen::HighestNumber(const std::vector<std::string>& files) {
         f.compare(f.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
     const std::string digits = f.substr(prefix.size(), f.size() - prefix.size() - suffix.size());
-    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
       continue;
     highest = std::max(highest, std::stoi(digits));
   }

@@ -1,4 +1,5 @@
-// Audio clips and sources: what the game asks of the sound device, behind a backend the window or the simulator supplies.
+// Audio clips and sources: what the game asks of the sound device, behind a backend the window or the simulator
+// supplies.
 #pragma once
 
 #include <memory>

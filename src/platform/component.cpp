@@ -30,9 +30,15 @@ void Component::StopAllRoutines() { Engine::get().routines().stopAll(this); }
 bool Component::Call(const std::string& name) {
   if (!type_) return false;
   auto it = type_->methods.find(name);
-  if (it != type_->methods.end()) { it->second(*this); return true; }
+  if (it != type_->methods.end()) {
+    it->second(*this);
+    return true;
+  }
   auto r = type_->routines.find(name);
-  if (r != type_->routines.end()) { StartRoutine(r->second(*this)); return true; }
+  if (r != type_->routines.end()) {
+    StartRoutine(r->second(*this));
+    return true;
+  }
   return false;
 }
 
@@ -43,9 +49,7 @@ Routine InvokeLater(Component* self, std::string name, double seconds) {
 }
 }  // namespace
 
-void Component::Invoke(const std::string& name, double seconds) {
-  StartRoutine(InvokeLater(this, name, seconds));
-}
+void Component::Invoke(const std::string& name, double seconds) { StartRoutine(InvokeLater(this, name, seconds)); }
 
 void Destroy(SceneObject* obj) {
   if (obj) Engine::get().requestDestroy(obj);

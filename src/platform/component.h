@@ -50,9 +50,9 @@ class Component {
   // Lifecycle bookkeeping used by the engine.
   bool awoken = false;
   bool started = false;
-  int order = 0;              // execution order of the type: lower starts and updates first
-  std::uint64_t seq = 0;      // creation order, ties broken by it
-  std::size_t slot = 0;       // index in the engine's component list
+  int order = 0;          // execution order of the type: lower starts and updates first
+  std::uint64_t seq = 0;  // creation order, ties broken by it
+  std::size_t slot = 0;   // index in the engine's component list
 
  private:
   friend class SceneObject;

@@ -22,7 +22,8 @@ std::string g_programFolder;
 
 bool HoldsScenes(const fs::path& dir) {
   std::error_code ec;
-  return fs::is_regular_file(dir / "scenes" / "TitleScene.json", ec) || fs::is_regular_file(dir / "scenes" / "Stage1Scene.json", ec);
+  return fs::is_regular_file(dir / "scenes" / "TitleScene.json", ec) ||
+         fs::is_regular_file(dir / "scenes" / "Stage1Scene.json", ec);
 }
 
 // An unset or empty variable counts as absent; the desktop conventions also ignore relative paths.

@@ -8,8 +8,8 @@ bool g_pressed = false;
 bool g_pressQueued = false;
 bool g_long = false, g_longQueued = false;
 std::set<std::string> g_keys;
-std::set<std::string> g_down;        // went down since the last frame began, seen in the coming frame
-std::set<std::string> g_downNow;     // went down for this frame
+std::set<std::string> g_down;     // went down since the last frame began, seen in the coming frame
+std::set<std::string> g_downNow;  // went down for this frame
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && g_pressed; }

@@ -11,9 +11,7 @@ constexpr std::uint32_t kMagic = 0x950412de;
 constexpr std::uint32_t kMagicSwapped = 0xde120495;
 constexpr std::size_t kHeaderSize = 28;  // magic, revision, count, two table offsets, hash size and offset
 
-std::uint32_t swap(std::uint32_t v) {
-  return (v >> 24) | ((v >> 8) & 0xff00u) | ((v << 8) & 0xff0000u) | (v << 24);
-}
+std::uint32_t swap(std::uint32_t v) { return (v >> 24) | ((v >> 8) & 0xff00u) | ((v << 8) & 0xff0000u) | (v << 24); }
 }  // namespace
 
 MoFile::MoFile(std::string bytes) : bytes_(std::move(bytes)) {

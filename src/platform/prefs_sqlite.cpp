@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,10 +81,8 @@ bool ErrorIsTheFiles(int rc) {
     case SQLITE_READONLY:
     case SQLITE_INTERRUPT:
     // The header was read before SQLite opened the file, so a refusal now is the system's, not the file's.
-    case SQLITE_CANTOPEN:
-      return false;
-    default:
-      return true;
+    case SQLITE_CANTOPEN: return false;
+    default: return true;
   }
 }
 
@@ -229,7 +227,8 @@ std::optional<Failure> Prepare(sqlite3* db, sqlite3_stmt*& loadAll, sqlite3_stmt
     const char* sql;
   } const statements[] = {
       {&loadAll, "SELECT key, value FROM prefs"},
-      {&setOne, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {&setOne,
+       "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
       {&deleteAll, "DELETE FROM prefs"},
   };
   for (const auto& s : statements) {
@@ -277,7 +276,8 @@ std::optional<Failure> CheckHeader(const std::string& path) {
   int readErrno = errno;
   ::close(fd);
   if (got < 0)
-    return Failure{std::string("cannot be read: ") + std::strerror(readErrno), readErrno != EIO, KindOfErrno(readErrno)};
+    return Failure{std::string("cannot be read: ") + std::strerror(readErrno), readErrno != EIO,
+                   KindOfErrno(readErrno)};
   if (got == 0) return std::nullopt;  // an empty file is an empty database
   if (got < static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0) {
     // A cut while a new file was first written can leave a torn first page beside the journal that
@@ -339,7 +339,6 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-
 SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) { open(); }
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path, std::string vfsName)
@@ -386,7 +385,8 @@ void SqlitePrefsStore::setHealth(bool readable, bool writable, StoreHealth::Reas
 namespace {
 // The session's values after the disk has been read: the disk's, unless the session wiped them, with
 // the session's own saves over them.
-std::map<std::string, int> Merge(std::map<std::string, int> disk, bool wiped, const std::map<std::string, int>& pending) {
+std::map<std::string, int> Merge(std::map<std::string, int> disk, bool wiped,
+                                 const std::map<std::string, int>& pending) {
   if (wiped) disk.clear();
   for (auto& [k, v] : pending) disk[k] = v;
   return disk;
@@ -398,14 +398,14 @@ bool SqlitePrefsStore::open() {
   std::error_code ec;
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec) && !fs::create_directories(parent, ec)) {
-    logLine("prefs: cannot create the folder %s (%s); progress will not be saved\n",
-                 parent.c_str(), ec.message().c_str());
-    setHealth(true, false, KindOfErrno(ec.value()), "cannot create the folder " + parent.string() + ": " + ec.message());
+    logLine("prefs: cannot create the folder %s (%s); progress will not be saved\n", parent.c_str(),
+            ec.message().c_str());
+    setHealth(true, false, KindOfErrno(ec.value()),
+              "cannot create the folder " + parent.string() + ": " + ec.message());
     return false;
   }
   if (IsThereButNotAFile(path_)) {
-    logLine("prefs: %s is not a plain file; it is left alone and progress will not be saved\n",
-                 path_.c_str());
+    logLine("prefs: %s is not a plain file; it is left alone and progress will not be saved\n", path_.c_str());
     setHealth(false, false, StoreHealth::Reason::NotAFile, path_ + " is not a plain file");
     return false;
   }
@@ -429,12 +429,11 @@ bool SqlitePrefsStore::open() {
     } else if (readOnly(disk, readWhy, why == StoreHealth::Reason::ReadOnly)) {
       cache_ = Merge(std::move(disk), wipePending_, pending_);
       everRead_ = true;
-      logLine("prefs: %s can be read but not written (%s); saves are kept for this session\n",
-                   path_.c_str(), reason.c_str());
+      logLine("prefs: %s can be read but not written (%s); saves are kept for this session\n", path_.c_str(),
+              reason.c_str());
       setHealth(true, false, why, reason);
     } else {
-      logLine("prefs: cannot read %s (%s; %s); it is left as it is\n", path_.c_str(), reason.c_str(),
-                   readWhy.c_str());
+      logLine("prefs: cannot read %s (%s; %s); it is left as it is\n", path_.c_str(), reason.c_str(), readWhy.c_str());
       setHealth(false, false, why, reason + "; " + readWhy);
     }
     return false;
@@ -444,8 +443,7 @@ bool SqlitePrefsStore::open() {
     return false;
   }
   if (std::string again = attach(fileAtFault, why); !again.empty()) {
-    logLine("prefs: cannot start a new store at %s (%s); progress will not be saved\n",
-                 path_.c_str(), again.c_str());
+    logLine("prefs: cannot start a new store at %s (%s); progress will not be saved\n", path_.c_str(), again.c_str());
     setHealth(true, false, StoreHealth::Reason::Damaged, again);
     return false;
   }
@@ -556,15 +554,15 @@ bool SqlitePrefsStore::moveAside(const std::string& reason) {
   // Two bad files within one second must not overwrite each other's copy.
   for (int n = 2; AnyExists(target); ++n) target = path_ + ".broken-" + Timestamp() + "-" + std::to_string(n);
   if (std::rename(path_.c_str(), target.c_str()) != 0) {
-    logLine("prefs: %s cannot be read (%s) and cannot be moved to %s (%s); progress will not be saved\n",
-                 path_.c_str(), reason.c_str(), target.c_str(), std::strerror(errno));
+    logLine("prefs: %s cannot be read (%s) and cannot be moved to %s (%s); progress will not be saved\n", path_.c_str(),
+            reason.c_str(), target.c_str(), std::strerror(errno));
     return false;
   }
   for (const char* c : kCompanions) std::rename((path_ + c).c_str(), (target + c).c_str());
   SyncFolderOf(path_);
   health_.movedAside = target;
-  logLine("prefs: %s cannot be read (%s); moved it to %s and started an empty store\n",
-               path_.c_str(), reason.c_str(), target.c_str());
+  logLine("prefs: %s cannot be read (%s); moved it to %s and started an empty store\n", path_.c_str(), reason.c_str(),
+          target.c_str());
   return true;
 }
 
@@ -586,8 +584,7 @@ bool SqlitePrefsStore::flush() {
     const std::string detail = std::string(what) + ": " + sqlite3_errmsg(db_);
     // Some errors leave a transaction open; end it so the next try starts clean.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    logLine("prefs: write to %s failed (%s); kept for this session and tried again\n", path_.c_str(),
-                 detail.c_str());
+    logLine("prefs: write to %s failed (%s); kept for this session and tried again\n", path_.c_str(), detail.c_str());
     setHealth(true, false, KindOf(rc), detail);
     return false;
   };
@@ -651,8 +648,6 @@ bool SqlitePrefsStore::retry() {
   return flush();
 }
 
-std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& name) {
-  return std::make_unique<SqlitePrefsStore>(name);
-}
+std::unique_ptr<PrefsStore> OpenPrefsStore(const std::string& name) { return std::make_unique<SqlitePrefsStore>(name); }
 
 }  // namespace er

@@ -20,8 +20,8 @@ struct StoreHealth {
     Damaged,       // the file could not be read as a store and was kept under another name
     IoError,       // the disk failed
   };
-  bool readable = true;   // the progress in play is the one on the disk
-  bool writable = true;   // saves reach the disk
+  bool readable = true;  // the progress in play is the one on the disk
+  bool writable = true;  // saves reach the disk
   Reason reason = Reason::None;
   std::string detail;      // the technical cause, for the log
   std::string movedAside;  // where a damaged file was kept

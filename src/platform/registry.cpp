@@ -71,11 +71,16 @@ std::string DescribeJson(const json& v) {
 namespace fields {
 
 namespace {
-std::string expected(const char* what, const json& v) { return std::string("expected ") + what + ", found " + DescribeJson(v); }
+std::string expected(const char* what, const json& v) {
+  return std::string("expected ") + what + ", found " + DescribeJson(v);
+}
 }  // namespace
 
 std::string setString(std::string& out, const json& v) {
-  if (v.is_null()) { out.clear(); return ""; }
+  if (v.is_null()) {
+    out.clear();
+    return "";
+  }
   if (!v.is_string()) return expected("a string", v);
   out = v.get<std::string>();
   return "";
@@ -96,7 +101,10 @@ std::string setBool(bool& out, const json& v) {
   return "";
 }
 std::string setObject(SceneObject*& out, const json& v, LoadContext& ctx) {
-  if (v.is_null()) { out = nullptr; return ""; }
+  if (v.is_null()) {
+    out = nullptr;
+    return "";
+  }
   if (!v.is_string()) return expected("an object path", v);
   out = ctx.resolve(v.get<std::string>());
   if (!out) return "no object '" + v.get<std::string>() + "' in the scene";
@@ -127,9 +135,14 @@ static std::string setList(std::vector<T>& out, const json& v, const char* what,
 }
 std::string setInts(std::vector<int>& out, const json& v) { return setList(out, v, "a list of whole numbers", setInt); }
 std::string setFloats(std::vector<float>& out, const json& v) { return setList(out, v, "a list of numbers", setFloat); }
-std::string setStrings(std::vector<std::string>& out, const json& v) { return setList(out, v, "a list of strings", setString); }
+std::string setStrings(std::vector<std::string>& out, const json& v) {
+  return setList(out, v, "a list of strings", setString);
+}
 std::string setView(ViewName& out, const json& v, LoadContext& ctx) {
-  if (v.is_null()) { out.value.clear(); return ""; }
+  if (v.is_null()) {
+    out.value.clear();
+    return "";
+  }
   if (!v.is_string()) return expected("a view name", v);
   const auto s = v.get<std::string>();
   if (!s.empty() && !ctx.isViewName(s)) return "'" + s + "' is not a view of the view table";
@@ -140,7 +153,10 @@ std::string setViews(std::vector<ViewName>& out, const json& v, LoadContext& ctx
   return setList(out, v, "a list of view names", [&](ViewName& x, const json& e) { return setView(x, e, ctx); });
 }
 std::string setClip(AudioClip& out, const json& v) {
-  if (v.is_null()) { out.file.clear(); return ""; }
+  if (v.is_null()) {
+    out.file.clear();
+    return "";
+  }
   if (!v.is_string()) return expected("a sound file name", v);
   out.file = v.get<std::string>();
   return "";

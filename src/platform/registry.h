@@ -92,9 +92,15 @@ std::string setVec3(Vec3& out, const nlohmann::json& v);
 template <class T>
 class TypeBuilder {
  public:
-  explicit TypeBuilder(std::string name) { info_.name = std::move(name); info_.create = [] { return std::make_unique<T>(); }; }
+  explicit TypeBuilder(std::string name) {
+    info_.name = std::move(name);
+    info_.create = [] { return std::make_unique<T>(); };
+  }
 
-  TypeBuilder& order(int o) { info_.order = o; return *this; }
+  TypeBuilder& order(int o) {
+    info_.order = o;
+    return *this;
+  }
 
   // Inherits the fields, operations and checks of an already registered base type. A base that is not
   // registered yet is a mistake in the order of registration, not something to skip.
@@ -143,7 +149,9 @@ class TypeBuilder {
     FieldSpec f;
     f.name = name;
     f.kind = kind;
-    f.apply = [setter](Component& c, const nlohmann::json& v, LoadContext& ctx) { return setter(static_cast<T&>(c), v, ctx); };
+    f.apply = [setter](Component& c, const nlohmann::json& v, LoadContext& ctx) {
+      return setter(static_cast<T&>(c), v, ctx);
+    };
     replaceField(std::move(f));
     return *this;
   }
@@ -170,7 +178,10 @@ class TypeBuilder {
  private:
   void replaceField(FieldSpec f) {
     for (auto& e : info_.fields)
-      if (e.name == f.name) { e = std::move(f); return; }
+      if (e.name == f.name) {
+        e = std::move(f);
+        return;
+      }
     info_.fields.push_back(std::move(f));
   }
 

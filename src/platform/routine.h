@@ -25,8 +25,8 @@ class Routine {
   };
 
   struct promise_type {
-    RoutineTask* task = nullptr;          // the top-level run this frame belongs to
-    std::coroutine_handle<> parent;       // set when awaited as a child
+    RoutineTask* task = nullptr;     // the top-level run this frame belongs to
+    std::coroutine_handle<> parent;  // set when awaited as a child
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -38,7 +38,10 @@ class Routine {
   explicit Routine(Handle h) : h_(h) {}
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { reset(); h_ = std::exchange(o.h_, {}); }
+    if (this != &o) {
+      reset();
+      h_ = std::exchange(o.h_, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
@@ -54,7 +57,12 @@ class Routine {
   void await_resume() const noexcept {}
 
  private:
-  void reset() { if (h_) { h_.destroy(); h_ = {}; } }
+  void reset() {
+    if (h_) {
+      h_.destroy();
+      h_ = {};
+    }
+  }
   Handle h_;
 };
 
@@ -94,11 +102,11 @@ struct WaitFor {
 struct RoutineTask {
   RoutineId id;
   Component* owner = nullptr;
-  Routine::Handle root;               // owned: destroyed with the task
-  std::coroutine_handle<> current;    // innermost coroutine to resume
-  double wakeAt = 0;                  // game time at which `current` may resume
-  std::uint64_t wakeFrame = 0;        // frame at which it may resume (for NextFrame)
-  RoutineId waitingOn;                // another routine this one waits for
+  Routine::Handle root;             // owned: destroyed with the task
+  std::coroutine_handle<> current;  // innermost coroutine to resume
+  double wakeAt = 0;                // game time at which `current` may resume
+  std::uint64_t wakeFrame = 0;      // frame at which it may resume (for NextFrame)
+  RoutineId waitingOn;              // another routine this one waits for
   bool done = false;
 };
 

@@ -33,11 +33,17 @@ class Loader : public LoadContext {
 
   std::unique_ptr<SceneObject> load(const json& doc) {
     root_ = std::make_unique<SceneObject>("");
-    if (!doc.is_object()) { error("", "", "the file must hold an object with \"objects\""); return nullptr; }
+    if (!doc.is_object()) {
+      error("", "", "the file must hold an object with \"objects\"");
+      return nullptr;
+    }
     for (auto& [k, v] : doc.items())
       if (k != "objects" && k != "scene") error("", k, "unknown top-level key");
     auto it = doc.find("objects");
-    if (it == doc.end() || !it->is_array()) { error("", "objects", "missing list of objects"); return nullptr; }
+    if (it == doc.end() || !it->is_array()) {
+      error("", "objects", "missing list of objects");
+      return nullptr;
+    }
     for (auto& o : *it) build(*root_, o);
     for (auto& p : comps_) applyFields(p);
     for (auto& b : buttons_) bindButton(b);
@@ -66,7 +72,10 @@ class Loader : public LoadContext {
   }
 
   void build(SceneObject& parent, const json& o) {
-    if (!o.is_object()) { error(parent.path(), "", "a child must be an object"); return; }
+    if (!o.is_object()) {
+      error(parent.path(), "", "a child must be an object");
+      return;
+    }
     auto nameIt = o.find("name");
     if (nameIt == o.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
       error(parent.path(), "name", "an object needs a non-empty name");
@@ -88,7 +97,8 @@ class Loader : public LoadContext {
         std::string e = fields::setVec3(obj->localPosition, v);
         if (!e.empty()) error(path, k, e);
       } else if (k == "size") {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) error(path, k, "expected [width, height]");
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+          error(path, k, "expected [width, height]");
         else obj->size = {v[0].get<float>(), v[1].get<float>()};
       } else if (k == "image") {
         Image img;
@@ -96,8 +106,8 @@ class Loader : public LoadContext {
         else if (v.is_object()) {
           for (auto& [ik, iv] : v.items()) {
             if (ik == "file" && iv.is_string()) img.file = iv.get<std::string>();
-            else if (ik == "color" && readColor(iv, img.color)) {}
-            else error(path, "image." + ik, "unknown or malformed (file: string, color: [r, g, b, a])");
+            else if (ik == "color" && readColor(iv, img.color)) {
+            } else error(path, "image." + ik, "unknown or malformed (file: string, color: [r, g, b, a])");
           }
         } else error(path, k, "expected a file name or {file, color}");
         obj->image = img;
@@ -108,9 +118,9 @@ class Loader : public LoadContext {
           for (auto& [lk, lv] : v.items()) {
             if (lk == "text" && lv.is_string()) l.text = lv.get<std::string>();
             else if (lk == "size" && lv.is_number()) l.fontSize = lv.get<float>();
-            else if (lk == "color" && readColor(lv, l.color)) {}
-            else if (lk == "align" && lv.is_string() &&
-                     (lv == "left" || lv == "center" || lv == "right")) l.align = lv.get<std::string>();
+            else if (lk == "color" && readColor(lv, l.color)) {
+            } else if (lk == "align" && lv.is_string() && (lv == "left" || lv == "center" || lv == "right"))
+              l.align = lv.get<std::string>();
             else error(path, "label." + lk, "unknown or malformed (text, size, color, align)");
           }
         } else error(path, k, "expected a text or {text, size, color, align}");
@@ -154,13 +164,21 @@ class Loader : public LoadContext {
         if (!v.is_boolean()) error(path, k, "expected true or false, found " + DescribeJson(v));
         else obj->fadeWithParent = v.get<bool>();
       } else if (k == "components") {
-        if (!v.is_array()) { error(path, k, "expected a list"); continue; }
+        if (!v.is_array()) {
+          error(path, k, "expected a list");
+          continue;
+        }
         for (auto& c : v) addComponent(*obj, c);
       } else if (k == "children") {
-        if (!v.is_array()) { error(path, k, "expected a list"); continue; }
+        if (!v.is_array()) {
+          error(path, k, "expected a list");
+          continue;
+        }
         for (auto& c : v) build(*obj, c);
       } else {
-        error(path, k, "unknown object key (name, active, position, size, image, label, button, slider, hitArea, canvas, inputField, fadeWithParent, components, children)");
+        error(path, k,
+              "unknown object key (name, active, position, size, image, label, button, slider, hitArea, canvas, "
+              "inputField, fadeWithParent, components, children)");
       }
     }
   }
@@ -173,7 +191,10 @@ class Loader : public LoadContext {
     }
     const std::string type = c["type"].get<std::string>();
     auto comp = Registry::get().create(type);
-    if (!comp) { error(path, "component " + type, "unknown component type"); return; }
+    if (!comp) {
+      error(path, "component " + type, "unknown component type");
+      return;
+    }
     Component* raw = obj.AddComponent(std::move(comp));
     comps_.push_back({raw, &c, path});
   }
@@ -191,7 +212,8 @@ class Loader : public LoadContext {
       if (!f) {
         std::string known;
         for (auto& ff : t->fields) known += (known.empty() ? "" : ", ") + ff.name;
-        error(p.objectPath, t->name + "." + k, "unknown field" + (known.empty() ? std::string(" (the type has no fields)") : " (known: " + known + ")"));
+        error(p.objectPath, t->name + "." + k,
+              "unknown field" + (known.empty() ? std::string(" (the type has no fields)") : " (known: " + known + ")"));
         continue;
       }
       std::string err = f->apply(*p.comp, v, *this);
@@ -220,18 +242,30 @@ class Loader : public LoadContext {
       }
       const std::string call = h["call"].get<std::string>();
       if (call == "SetActive") {
-        if (!h.contains("arg") || !h["arg"].is_boolean()) { error(path, "button.onClick", "SetActive needs \"arg\": true or false"); continue; }
+        if (!h.contains("arg") || !h["arg"].is_boolean()) {
+          error(path, "button.onClick", "SetActive needs \"arg\": true or false");
+          continue;
+        }
         const bool on = h["arg"].get<bool>();
         b.obj->button->onClick.push_back([target, on] { target->SetActive(on); });
         continue;
       }
       const auto dot = call.find('.');
-      if (dot == std::string::npos) { error(path, "button.onClick", "'" + call + "' must be Type.Operation"); continue; }
+      if (dot == std::string::npos) {
+        error(path, "button.onClick", "'" + call + "' must be Type.Operation");
+        continue;
+      }
       const std::string type = call.substr(0, dot), op = call.substr(dot + 1);
       Component* comp = nullptr;
       for (auto& c : target->components())
-        if (c->type() && c->type()->isA(type)) { comp = c.get(); break; }
-      if (!comp) { error(path, "button.onClick", "object '" + target->path() + "' has no component " + type); continue; }
+        if (c->type() && c->type()->isA(type)) {
+          comp = c.get();
+          break;
+        }
+      if (!comp) {
+        error(path, "button.onClick", "object '" + target->path() + "' has no component " + type);
+        continue;
+      }
       const TypeInfo* t = comp->type();
       if (!t->methods.count(op) && !t->routines.count(op)) {
         error(path, "button.onClick", type + " has no operation '" + op + "'");
@@ -252,7 +286,8 @@ class Loader : public LoadContext {
 
 void SetViewNameCheck(std::function<bool(const std::string&)> check) { g_viewCheck = std::move(check); }
 
-std::unique_ptr<SceneObject> LoadSceneText(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
+std::unique_ptr<SceneObject> LoadSceneText(const std::string& text, const std::string& file,
+                                           std::vector<std::string>& errors) {
   json doc;
   try {
     doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);

@@ -61,7 +61,10 @@ SceneObject* SceneObject::Find(const std::string& path) const {
     std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
     const SceneObject* next = nullptr;
     for (auto& c : cur->children_)
-      if (c->name_ == part && !c->destroyed_) { next = c.get(); break; }
+      if (c->name_ == part && !c->destroyed_) {
+        next = c.get();
+        break;
+      }
     cur = next;
     if (slash == std::string::npos) break;
     pos = slash + 1;

@@ -14,7 +14,7 @@ namespace er {
 class Component;
 
 struct Image {
-  std::string file;     // picture file under the data folder ("" draws a plain rectangle)
+  std::string file;  // picture file under the data folder ("" draws a plain rectangle)
   Color color;
 };
 
@@ -37,7 +37,7 @@ struct Slider {
 struct HitArea {
   bool enabled = true;
   std::vector<std::function<void()>> onClick;  // pointer-click listeners
-  std::vector<Vec2> polygon;  // empty: the object's box; else points relative to the object's centre
+  std::vector<Vec2> polygon;                   // empty: the object's box; else points relative to the object's centre
 };
 
 // A free-hand drawing surface: strokes of points in the object's local units.

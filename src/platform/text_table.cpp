@@ -21,7 +21,7 @@ struct Settings {
   std::function<std::string()> source;
   std::string folder;
   int deliveryFrames = 1;
-  std::map<std::string, Loaded> loaded;  // by file path; read once per program run
+  std::map<std::string, Loaded> loaded;                 // by file path; read once per program run
   std::map<std::string, std::string> catalogueFolders;  // by data folder
 };
 Settings& settings() {

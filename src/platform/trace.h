@@ -35,6 +35,6 @@ class Trace {
 namespace Debug {
 void Log(const std::string& text);
 void LogError(const std::string& text);
-}
+}  // namespace Debug
 
 }  // namespace er

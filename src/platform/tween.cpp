@@ -18,7 +18,8 @@ float eased(Ease e, float k) {
   return k;
 }
 
-TweenId addTween(TweenRunner::Kind kind, SceneObject* obj, AudioSource* src, Vec3 from, Vec3 to, float s, Ease e, int loops) {
+TweenId addTween(TweenRunner::Kind kind, SceneObject* obj, AudioSource* src, Vec3 from, Vec3 to, float s, Ease e,
+                 int loops) {
   TweenRunner::Tween t{};
   t.kind = kind;
   t.obj = obj;

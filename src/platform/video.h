@@ -10,8 +10,8 @@ namespace er {
 // Frames are drawn by the video backend in use (the window's decoder; nothing in the simulator).
 class VideoPlayer : public Component {
  public:
-  std::string clip;                 // video file under the data folder
-  SceneObject* Surface = nullptr;   // the object the frames are drawn on (the render target)
+  std::string clip;                // video file under the data folder
+  SceneObject* Surface = nullptr;  // the object the frames are drawn on (the render target)
   bool loop = false;
 
   // Starts the clip from its beginning on the surface; traced as "video play OBJECT CLIP".

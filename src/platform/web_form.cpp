@@ -55,7 +55,10 @@ std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, const WebFo
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
   for (auto& h : headers_)
-    if (h.first == name) { h.second = value; return; }
+    if (h.first == name) {
+      h.second = value;
+      return;
+    }
   headers_.emplace_back(name, value);
 }
 
@@ -65,7 +68,8 @@ bool WebRequest::startSending() {
   Engine::get().trace().emit("http", method_ + " " + url_ + " " + UploadSummary(upload_));
   if (!Engine::get().internetReachable()) {
     auto self = shared_from_this();
-    MainThread::postAfter(0, [self] { self->deliver(Result::ConnectionError, 0, "Cannot connect to destination host", ""); });
+    MainThread::postAfter(
+        0, [self] { self->deliver(Result::ConnectionError, 0, "Cannot connect to destination host", ""); });
     return false;
   }
   return true;

@@ -7,10 +7,10 @@
 #include <random>
 #include <set>
 
-#include "game/register_game.h"
 #include "check/saved_keys.h"
 #include "core/control_tap_object.h"
 #include "core/progress_flags.h"
+#include "game/register_game.h"
 #include "hints/hint_steps.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -82,7 +82,9 @@ class Player {
       start_ = std::filesystem::exists(opts_.dataDir + "/scenes/TitleScene.json") ? "TitleScene" : "Stage1Scene";
     gates_ = {
         {"onGoingEvent", &ControlTapObject::onGoingEvent.get(), {}},
-        {"isOpenUI", &ControlTapObject::isOpenUI.get(), {"HintPanel", "MenuPanel", "ReportPanel", "NetworkErrorPanel", "Memo"}},
+        {"isOpenUI",
+         &ControlTapObject::isOpenUI.get(),
+         {"HintPanel", "MenuPanel", "ReportPanel", "NetworkErrorPanel", "Memo"}},
         {"isOpenDetailImage", &ControlTapObject::isOpenDetailImage.get(), {"ZoomPanel"}},
         {"isShowingMessage", &ControlTapObject::isShowingMessage.get(), {"MessageBoard", "MessagePanel"}},
     };
@@ -244,16 +246,19 @@ class Player {
 
   void checkHintStep() {
     const int step = currentStep();
-    if (step < bestStep_) violation("the hint step went back from row " + std::to_string(bestStep_ + 1) + " to row " +
-                                    std::to_string(step + 1));
+    if (step < bestStep_)
+      violation("the hint step went back from row " + std::to_string(bestStep_ + 1) + " to row " +
+                std::to_string(step + 1));
     bestStep_ = std::max(bestStep_, step);
     r_.furthestHintStep = std::max(r_.furthestHintStep, step);
   }
 
   void saved(const std::string& key, std::optional<int> before, int after) {
     ++r_.saves;
-    for (char c : key + "=" + std::to_string(after)) r_.fingerprint = (r_.fingerprint ^ std::uint64_t(c)) * 1099511628211ull;
-    if (auto why = ForbiddenChange(key, before, after)) violation("save " + key + "=" + std::to_string(after) + ": " + *why);
+    for (char c : key + "=" + std::to_string(after))
+      r_.fingerprint = (r_.fingerprint ^ std::uint64_t(c)) * 1099511628211ull;
+    if (auto why = ForbiddenChange(key, before, after))
+      violation("save " + key + "=" + std::to_string(after) + ": " + *why);
   }
 
   void wiped() {

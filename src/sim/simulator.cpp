@@ -7,9 +7,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "game/register_game.h"
 #include "core/camera_manager.h"
 #include "core/control_tap_object.h"
+#include "game/register_game.h"
 #include "platform/ads/ad_network.h"
 #include "platform/app_lifecycle.h"
 #include "platform/engine.h"
@@ -53,8 +53,8 @@ Simulator::Simulator(SimOptions opts) : opts_(std::move(opts)) {
   if (!opts_.store.empty()) e.setPrefs(OpenPrefsStore(opts_.store));
   else e.setPrefs(std::make_unique<MemoryPrefsStore>());
   const std::string settings = !opts_.settingsStore.empty() ? opts_.settingsStore
-                               : opts_.store.empty()          ? std::string()
-                                                              : SettingsStoreBeside(opts_.store);
+                               : opts_.store.empty()        ? std::string()
+                                                            : SettingsStoreBeside(opts_.store);
   if (!settings.empty()) e.setSettingsStore(OpenPrefsStore(settings));
   else e.setSettingsStore(std::make_unique<MemoryPrefsStore>());
   e.trace().clearSinks();
@@ -80,7 +80,6 @@ bool Simulator::startScene(const std::string& scene, std::string& message) {
 }
 
 namespace {
-
 
 void collect(SceneObject& o, std::vector<SceneObject*>& out) {
   ForEachObject(o, [&](SceneObject& x) {
@@ -118,7 +117,9 @@ std::string yesNo(bool b) { return b ? "yes" : "no"; }
 
 }  // namespace
 
-SceneObject* Simulator::resolve(const std::string& name, std::string& message) const { return ResolveObjectName(name, message); }
+SceneObject* Simulator::resolve(const std::string& name, std::string& message) const {
+  return ResolveObjectName(name, message);
+}
 
 SceneObject* ResolveObjectName(const std::string& name, std::string& message) {
   std::vector<SceneObject*> hits;
@@ -137,7 +138,10 @@ SceneObject* ResolveObjectName(const std::string& name, std::string& message) {
           auto it = c->sceneValues.find(f);
           if (it == c->sceneValues.end() || it->second != v) all = false;
         }
-        if (all) { hits.push_back(o); break; }
+        if (all) {
+          hits.push_back(o);
+          break;
+        }
       }
     }
   } else if (name.find('/') != std::string::npos) {
@@ -158,29 +162,47 @@ SceneObject* ResolveObjectName(const std::string& name, std::string& message) {
 
 bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
   auto& e = Engine::get();
-  if (a.size() < 2) { msg = "expect needs what and a value"; return false; }
+  if (a.size() < 2) {
+    msg = "expect needs what and a value";
+    return false;
+  }
   const std::string& what = a[1];
   if (what == "prefs" && a.size() == 4) {
     auto v = e.prefs().get(a[2]);
     std::string got = v ? std::to_string(*v) : "none";
-    if (got != a[3]) { msg = "prefs " + a[2] + " is " + got + ", expected " + a[3]; return false; }
+    if (got != a[3]) {
+      msg = "prefs " + a[2] + " is " + got + ", expected " + a[3];
+      return false;
+    }
     return true;
   }
   if (what == "view" && a.size() == 3) {
     const std::string& got = CameraManager::CurrentView();
-    if (got != a[2]) { msg = "view is " + (got.empty() ? std::string("none") : got) + ", expected " + a[2]; return false; }
+    if (got != a[2]) {
+      msg = "view is " + (got.empty() ? std::string("none") : got) + ", expected " + a[2];
+      return false;
+    }
     return true;
   }
   if (what == "scene" && a.size() == 3) {
-    if (e.sceneName() != a[2]) { msg = "scene is " + e.sceneName() + ", expected " + a[2]; return false; }
+    if (e.sceneName() != a[2]) {
+      msg = "scene is " + e.sceneName() + ", expected " + a[2];
+      return false;
+    }
     return true;
   }
   if (what == "active" && a.size() == 4) {
     std::string err;
     SceneObject* o = resolve(a[2], err);
-    if (!o) { msg = err; return false; }
+    if (!o) {
+      msg = err;
+      return false;
+    }
     std::string got = yesNo(o->activeInHierarchy());
-    if (got != a[3]) { msg = "active " + a[2] + " is " + got + ", expected " + a[3]; return false; }
+    if (got != a[3]) {
+      msg = "active " + a[2] + " is " + got + ", expected " + a[3];
+      return false;
+    }
     return true;
   }
   if (what == "gate" && a.size() == 4) {
@@ -189,27 +211,43 @@ bool Simulator::expect(const std::vector<std::string>& a, std::string& msg) {
     else if (a[2] == "isOpenUI") v = ControlTapObject::isOpenUI;
     else if (a[2] == "onGoingEvent") v = ControlTapObject::onGoingEvent;
     else if (a[2] == "isShowingMessage") v = ControlTapObject::isShowingMessage;
-    else { msg = "unknown gate flag " + a[2]; return false; }
-    if (yesNo(v) != a[3]) { msg = "gate " + a[2] + " is " + yesNo(v) + ", expected " + a[3]; return false; }
+    else {
+      msg = "unknown gate flag " + a[2];
+      return false;
+    }
+    if (yesNo(v) != a[3]) {
+      msg = "gate " + a[2] + " is " + yesNo(v) + ", expected " + a[3];
+      return false;
+    }
     return true;
   }
   if (what == "ads-on-screen" && a.size() == 3) {
     const std::string got = std::to_string(ads::AdNetwork::fullScreenCount());
-    if (got != a[2]) { msg = "ads on screen: " + got + ", expected " + a[2]; return false; }
+    if (got != a[2]) {
+      msg = "ads on screen: " + got + ", expected " + a[2];
+      return false;
+    }
     return true;
   }
   if ((what == "interactable" || what == "text") && a.size() == 4) {
     std::string err;
     SceneObject* o = resolve(a[2], err);
-    if (!o) { msg = err; return false; }
+    if (!o) {
+      msg = err;
+      return false;
+    }
     std::string got;
     if (what == "interactable") got = o->button ? yesNo(o->button->interactable) : "no button";
     else got = o->label ? o->label->text : "";
-    if (got != a[3]) { msg = what + " " + a[2] + " is '" + got + "', expected '" + a[3] + "'"; return false; }
+    if (got != a[3]) {
+      msg = what + " " + a[2] + " is '" + got + "', expected '" + a[3] + "'";
+      return false;
+    }
     return true;
   }
-  msg = "unknown expectation: expect prefs KEY VALUE | view NAME | scene NAME | active NAME yes|no | gate FLAG yes|no"
-        " | interactable NAME yes|no | text NAME TEXT | ads-on-screen N";
+  msg =
+      "unknown expectation: expect prefs KEY VALUE | view NAME | scene NAME | active NAME yes|no | gate FLAG yes|no"
+      " | interactable NAME yes|no | text NAME TEXT | ads-on-screen N";
   return false;
 }
 
@@ -238,22 +276,34 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
   auto& e = Engine::get();
   const std::string& cmd = a[0];
   auto need = [&](std::size_t n) {
-    if (a.size() != n) { msg = "'" + cmd + "' takes " + std::to_string(n - 1) + " argument(s)"; return false; }
+    if (a.size() != n) {
+      msg = "'" + cmd + "' takes " + std::to_string(n - 1) + " argument(s)";
+      return false;
+    }
     return true;
   };
   auto needStarted = [&] {
-    if (!started_) { msg = "no scene started yet (use 'start SCENE')"; return false; }
+    if (!started_) {
+      msg = "no scene started yet (use 'start SCENE')";
+      return false;
+    }
     return true;
   };
 
   if (cmd == "start") {
-    if (a.size() > 2) { msg = "'start' takes a scene name"; return Result::Error; }
+    if (a.size() > 2) {
+      msg = "'start' takes a scene name";
+      return Result::Error;
+    }
     const std::string scene = a.size() == 2 ? a[1] : "TitleScene";
     return startScene(scene, msg) ? Result::Ok : Result::Error;
   }
   if (cmd == "language") {
     if (!need(2)) return Result::Error;
-    if (started_) { msg = "'language' sets the device language before 'start'"; return Result::Error; }
+    if (started_) {
+      msg = "'language' sets the device language before 'start'";
+      return Result::Error;
+    }
     opts_.language = a[1];
     e.setDeviceLanguage(a[1]);
     return Result::Ok;
@@ -263,7 +313,12 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     // Writes a saved value as an earlier game would have left it (it is read at the next start or restart).
     if (!need(3)) return Result::Error;
     int v;
-    try { v = std::stoi(a[2]); } catch (...) { msg = "prefs KEY VALUE takes a whole number"; return Result::Error; }
+    try {
+      v = std::stoi(a[2]);
+    } catch (...) {
+      msg = "prefs KEY VALUE takes a whole number";
+      return Result::Error;
+    }
     e.prefs().set(a[1], v);
     return Result::Ok;
   }
@@ -288,8 +343,14 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
   if (cmd == "goto") {
     if (!need(2)) return Result::Error;
     auto* cam = CameraManager::Instance();
-    if (!cam) { msg = "no view controller in this scene"; return Result::Error; }
-    if (!cam->ShowView(a[1], "goto")) { msg = "'" + a[1] + "' is not a view"; return Result::Error; }
+    if (!cam) {
+      msg = "no view controller in this scene";
+      return Result::Error;
+    }
+    if (!cam->ShowView(a[1], "goto")) {
+      msg = "'" + a[1] + "' is not a view";
+      return Result::Error;
+    }
     return Result::Ok;
   }
   if (cmd == "wait") {
@@ -307,7 +368,10 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     return Result::Ok;
   }
   if (cmd == "key") {
-    if (!need(3) || (a[2] != "down" && a[2] != "up")) { msg = "key KEY down|up"; return Result::Error; }
+    if (!need(3) || (a[2] != "down" && a[2] != "up")) {
+      msg = "key KEY down|up";
+      return Result::Error;
+    }
     Input::setKey(a[1], a[2] == "down");
     return Result::Ok;
   }
@@ -318,28 +382,43 @@ Simulator::Result Simulator::run(const std::string& raw, std::string& msg) {
     return Result::Ok;
   }
   if (cmd == "network") {
-    if (!need(2) || (a[1] != "on" && a[1] != "off")) { msg = "network on|off"; return Result::Error; }
+    if (!need(2) || (a[1] != "on" && a[1] != "off")) {
+      msg = "network on|off";
+      return Result::Error;
+    }
     e.setInternetReachable(a[1] == "on");
     e.trace().emit("network", a[1]);
     return Result::Ok;
   }
   if (cmd == "ads") {
     auto mode = a.size() == 2 ? ads::AdNetwork::parseMode(a[1]) : std::nullopt;
-    if (!mode) { msg = "ads ready|none|fail-load|fail-open|close-early|late-reward"; return Result::Error; }
+    if (!mode) {
+      msg = "ads ready|none|fail-load|fail-open|close-early|late-reward";
+      return Result::Error;
+    }
     ads::AdNetwork::setMode(*mode);
     return Result::Ok;
   }
   if (cmd == "app") {
-    if (!need(2) || (a[1] != "background" && a[1] != "foreground")) { msg = "app background|foreground"; return Result::Error; }
+    if (!need(2) || (a[1] != "background" && a[1] != "foreground")) {
+      msg = "app background|foreground";
+      return Result::Error;
+    }
     // As on a phone: in the background the clock stands still and sound pauses until the app is back.
     if (a[1] == "foreground") AppToForeground();
     else AppToBackground();
     return Result::Ok;
   }
   if (cmd == "type") {
-    if (!need(2)) { msg = "type TEXT (quote text with spaces)"; return Result::Error; }
+    if (!need(2)) {
+      msg = "type TEXT (quote text with spaces)";
+      return Result::Error;
+    }
     SceneObject* field = focusedField_.empty() ? nullptr : e.find(focusedField_);
-    if (!field || !field->activeInHierarchy()) { msg = "no input field has focus (tap one first)"; return Result::Error; }
+    if (!field || !field->activeInHierarchy()) {
+      msg = "no input field has focus (tap one first)";
+      return Result::Error;
+    }
     if (!field->label) field->label = Label{"", 40, {0, 0, 0, 1}, "left"};
     field->label->text += a[1];
     return Result::Ok;
@@ -374,9 +453,7 @@ int Simulator::runLines(const std::vector<std::string>& lines, std::size_t first
         std::printf("%s (line %zu)\n", msg.c_str(), i + 1);
         std::fflush(stdout);
         return 1;
-      case Result::Error:
-        std::fprintf(stderr, "error: line %zu: %s\n", i + 1, msg.c_str());
-        return 2;
+      case Result::Error: std::fprintf(stderr, "error: line %zu: %s\n", i + 1, msg.c_str()); return 2;
     }
   }
   return 0;

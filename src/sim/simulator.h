@@ -11,12 +11,12 @@ namespace er {
 class SceneObject;
 
 struct SimOptions {
-  std::string store;       // store file; empty keeps the store in memory
+  std::string store;          // store file; empty keeps the store in memory
   std::string settingsStore;  // the player's settings file; empty: beside `store` (in memory without one)
   std::string dataDir = "data";
   std::string settings;
   std::string language = "en";
-  bool echoTrace = true;   // print the trace on standard output
+  bool echoTrace = true;  // print the trace on standard output
 };
 
 class Simulator {

@@ -51,7 +51,9 @@ void FollowVolumeSetting(const void* owner, AudioSource* source, const char* key
   if (!source) return;
   const std::string k = key;
   auto apply = [source, k] {
-    source->SetMix(float(k == PlayerSettings::kMusicVolume ? PlayerSettings::MusicVolume() : PlayerSettings::EffectsVolume()) / 100.f);
+    source->SetMix(
+        float(k == PlayerSettings::kMusicVolume ? PlayerSettings::MusicVolume() : PlayerSettings::EffectsVolume()) /
+        100.f);
   };
   apply();
   PlayerSettings::Listen(owner, [apply, k](const std::string& changed) {

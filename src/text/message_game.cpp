@@ -73,8 +73,7 @@ void MessageGame::TypePage(bool pressed) {
     SetLabel(page);
     isOneMessage = true;
   }
-  if (isOneMessage)
-    TraceCompletedText(gameObject().name(), messageSpeaker ? messageSpeaker->label->text : "", page);
+  if (isOneMessage) TraceCompletedText(gameObject().name(), messageSpeaker ? messageSpeaker->label->text : "", page);
 }
 
 void MessageGame::WaitOnPage(bool pressed) {

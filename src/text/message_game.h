@@ -10,18 +10,18 @@ namespace er {
 
 class MessageGame : public Component {
  public:
-  SceneObject* messageText = nullptr;   // first label in the panel's subtree
-  std::string allMessage;               // the pages, joined by splitString
+  SceneObject* messageText = nullptr;  // first label in the panel's subtree
+  std::string allMessage;              // the pages, joined by splitString
   std::string splitString = "<>";
   std::vector<std::string> splitMessage;
-  int messageNum = 0;                   // page shown
-  float textSpeed = 0.05f;              // seconds per UTF-16 code unit
+  int messageNum = 0;       // page shown
+  float textSpeed = 0.05f;  // seconds per UTF-16 code unit
   float elapsedTime = 0;
-  int nowTextNum = 0;                   // code units of the page shown so far
-  SceneObject* clickIcon = nullptr;     // the panel's child "Image", blinking while a page waits
+  int nowTextNum = 0;                // code units of the page shown so far
+  SceneObject* clickIcon = nullptr;  // the panel's child "Image", blinking while a page waits
   float clickFlashTime = 0.2f;
-  bool isOneMessage = false;            // the page is complete and waits for a tap
-  bool isEndMessage = false;            // every page has been dismissed
+  bool isOneMessage = false;  // the page is complete and waits for a tap
+  bool isEndMessage = false;  // every page has been dismissed
   SceneObject* MessagePanel = nullptr;
   SceneObject* Speaker = nullptr;
   SceneObject* messageSpeaker = nullptr;

@@ -14,7 +14,8 @@ void OpeningManagement::Start() {
   if (SoundOn) SoundOn->SetActive(on);
   if (SoundOff) SoundOff->SetActive(!on);
   if (!TextWriterOpening) return;
-  if (auto* writer = TextWriterOpening->GetComponent<er::TextWriterOpening>()) writer->StartRoutine(writer->GameStartMessage());
+  if (auto* writer = TextWriterOpening->GetComponent<er::TextWriterOpening>())
+    writer->StartRoutine(writer->GameStartMessage());
 }
 
 void OpeningManagement::Register() {

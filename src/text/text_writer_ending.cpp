@@ -38,7 +38,9 @@ void TextWriterEnding::GetEntry() {
 Routine TextWriterEnding::Skip() { return WaitTypedAndDismissed(uitext); }
 
 void TextWriterEnding::FadeInImage(SceneObject* go, float s, float from, float to) { er::FadeInImage(go, s, from, to); }
-void TextWriterEnding::FadeOutImage(SceneObject* go, float s, float from, float to) { er::FadeOutImage(go, s, from, to); }
+void TextWriterEnding::FadeOutImage(SceneObject* go, float s, float from, float to) {
+  er::FadeOutImage(go, s, from, to);
+}
 
 Routine TextWriterEnding::Say(std::size_t n) {
   const std::string& speaker = kSpeakers[n - 1] == Who::Heroine ? Heroine : Myself;

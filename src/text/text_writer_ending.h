@@ -18,8 +18,8 @@ class TextWriterEnding : public Component {
   enum class Who { Heroine, Myself };
   // Who says each of ED_1 .. ED_16.
   static constexpr std::array<Who, 16> kSpeakers = {
-      Who::Heroine, Who::Myself,  Who::Myself,  Who::Myself,  Who::Heroine, Who::Heroine, Who::Heroine, Who::Myself,
-      Who::Myself,  Who::Myself,  Who::Myself,  Who::Myself,  Who::Heroine, Who::Heroine, Who::Myself,  Who::Myself};
+      Who::Heroine, Who::Myself, Who::Myself, Who::Myself, Who::Heroine, Who::Heroine, Who::Heroine, Who::Myself,
+      Who::Myself,  Who::Myself, Who::Myself, Who::Myself, Who::Heroine, Who::Heroine, Who::Myself,  Who::Myself};
 
   UITextEnding* uitext = nullptr;
   SceneObject* MessagePanel = nullptr;

@@ -19,7 +19,7 @@ class TextWriterOpening : public Component {
   UITextOpening* uitext = nullptr;
   SceneObject* MessageBoard = nullptr;
   SceneObject* _loadingUI = nullptr;
-  SceneObject* _slider = nullptr;       // progress bar of the stage load
+  SceneObject* _slider = nullptr;  // progress bar of the stage load
   SceneObject* SoundOff = nullptr;
   SceneObject* SoundOn = nullptr;
   SceneObject* Title = nullptr;

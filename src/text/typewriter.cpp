@@ -119,8 +119,8 @@ namespace {
 template <class T>
 TypeBuilder<T> BoardType(const std::string& name) {
   TypeBuilder<T> b(name);
-  b.field("nameText", static_cast<SceneObject* T::*>(&Typewriter::nameText))
-      .field("talkText", static_cast<SceneObject* T::*>(&Typewriter::talkText))
+  b.field("nameText", static_cast<SceneObject * T::*>(&Typewriter::nameText))
+      .field("talkText", static_cast<SceneObject * T::*>(&Typewriter::talkText))
       .field("textSpeed", static_cast<float T::*>(&Typewriter::textSpeed));
   return b;
 }

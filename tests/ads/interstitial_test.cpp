@@ -53,9 +53,12 @@ TEST_F(InterstitialTest, EachFlowGoesOnOnceInEveryMode) {
       {"stage change", "Stage1Scene", "view", "3_1"},
   };
   const Mode modes[] = {
-      {"ready", FillMode::Ready, true},          {"no fill", FillMode::None, false},
-      {"load fails", FillMode::FailLoad, false}, {"open fails", FillMode::FailOpen, false},
-      {"closed early", FillMode::CloseEarly, true}, {"late reward", FillMode::LateReward, true},
+      {"ready", FillMode::Ready, true},
+      {"no fill", FillMode::None, false},
+      {"load fails", FillMode::FailLoad, false},
+      {"open fails", FillMode::FailOpen, false},
+      {"closed early", FillMode::CloseEarly, true},
+      {"late reward", FillMode::LateReward, true},
       {"offline", std::nullopt, false},
   };
   for (const Flow& f : flows) {
@@ -129,8 +132,10 @@ TEST_F(InterstitialTest, AContinueAdThatFailsToOpenLoadsTheNextAd) {
   WaitSeconds(1);
   Tap("LoadGameButton");
   Step();
-  EXPECT_EQ(count("error", "Interstitial ad failed to open full screen content with error : Code: 4, Message: The ad "
-                           "failed to show full screen content."), 1);
+  EXPECT_EQ(count("error",
+                  "Interstitial ad failed to open full screen content with error : Code: 4, Message: The ad "
+                  "failed to show full screen content."),
+            1);
   EXPECT_EQ(count("log", "Loading the interstitial ad."), 2);
 }
 

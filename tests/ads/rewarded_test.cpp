@@ -50,9 +50,9 @@ class RewardedTest : public testing::GameTest {
 struct Outcome {
   const char* name;
   FillMode mode;
-  bool hint;          // the hint is shown
-  bool afterAnAd;     // ... once an ad has been on screen
-  bool music;         // music paused and resumed
+  bool hint;       // the hint is shown
+  bool afterAnAd;  // ... once an ad has been on screen
+  bool music;      // music paused and resumed
 };
 
 TEST_F(RewardedTest, EachOutcomeOfARequest) {

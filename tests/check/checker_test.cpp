@@ -134,7 +134,8 @@ const BrokenCopy kBroken[] = {
      {{"object 'ParentPanel/View_1_2/Stage1_1_2_Use_Jougi'", "TapItemUse.ItemImage", "no object 'UI/Selected_Jougi'"}}},
     {"KeyTypo",
      {{R"("ItemName": "Jougi", "NA_ItemImage")", R"("ItemName": "Jougii", "NA_ItemImage")"}},
-     {{"object 'ParentPanel/View_1_2/Stage1_1_2_ItemGet_Jougi'", "TapItemGet.ItemName", "\"getJougii\"", "not one of"}}},
+     {{"object 'ParentPanel/View_1_2/Stage1_1_2_ItemGet_Jougi'", "TapItemGet.ItemName", "\"getJougii\"",
+       "not one of"}}},
     {"FlgTypo",
      {{R"("Flg": "useJougi")", R"("Flg": "useJougy")"}},
      {{"Stage1_1_2_Use_Jougi", "TapItemUse.Flg", "\"useJougy\""}}},
@@ -168,12 +169,14 @@ const BrokenCopy kBroken[] = {
      "Stage1_5_18_Image_GabanSet": "Pictures/Any", "Stage1_5_18_Image_Light": "Pictures/Any", "Stage1_5_18_Image_DoorOpen": "Pictures/Any"}]},
    {"name": "Stage1_1_1_Door")"},
       {R"("HO_useJougi")", R"("HO_useGaban": ["ParentPanel/View_1_1/Stage1_1_1_Easel"], "HO_useJougi")"}},
-     {{"Stage1_1_1_Door", "soft-lock: the exit can no longer be done after pick up \"getJougi\"", "then use \"useGaban\""}}},
+     {{"Stage1_1_1_Door", "soft-lock: the exit can no longer be done after pick up \"getJougi\"",
+       "then use \"useGaban\""}}},
     {"RestartShowsATakenItemAgain",
      {{R"("HO_getJougi": ["ParentPanel/View_1_2/Stage1_1_2_ItemGet_Jougi"],)", ""}},
      {{"object 'ParentPanel/View_1_2/Stage1_1_2_ItemGet_Jougi'", "hidden in play but shown after a restart"}}},
     {"UseNamesAnotherItemThanItsImage",
-     {{R"("ItemImage": "UI/Selected_Jougi", "ItemName": "Jougi")", R"("ItemImage": "UI/Selected_Jougi", "ItemName": "Houki")"}},
+     {{R"("ItemImage": "UI/Selected_Jougi", "ItemName": "Jougi")",
+       R"("ItemImage": "UI/Selected_Jougi", "ItemName": "Houki")"}},
      {{"Stage1_1_2_Use_Jougi", "TapItemUse.ItemName", "\"Houki\"", "selected image of Jougi"}}},
     {"PictureAndSoundAbsent",
      {{R"("image": "art/items/Jougi.svg")", R"("image": "art/items/no_such_ruler.svg")"},
@@ -183,10 +186,12 @@ const BrokenCopy kBroken[] = {
       {"Stage1_1_1_Move_1_4", "TapCameraMove.PlaySoundName", "\"DoorOpenSound\"", "no clip"},
       {"Stage1_1_1_Move_1_2", "TapCameraMove.PlaySoundName", "\"MoveSond\" is not a sound"}}},
     {"TargetOnAnotherViewsPanel",
-     {{R"("EnableCameraPositionName": "1_4", "MovePositionName": "1_7")", R"("EnableCameraPositionName": "1_5", "MovePositionName": "1_7")"}},
+     {{R"("EnableCameraPositionName": "1_4", "MovePositionName": "1_7")",
+       R"("EnableCameraPositionName": "1_5", "MovePositionName": "1_7")"}},
      {{"Stage1_1_4_Move_1_7", "TapCameraMove.EnableCameraPositionName", "panel of view 1_4"}}},
     {"TargetOnAViewThatDoesNotExist",
-     {{R"("EnableCameraPositionName": "1_4", "MovePositionName": "1_7")", R"("EnableCameraPositionName": "1_40", "MovePositionName": "1_7")"}},
+     {{R"("EnableCameraPositionName": "1_4", "MovePositionName": "1_7")",
+       R"("EnableCameraPositionName": "1_40", "MovePositionName": "1_7")"}},
      {{"Stage1_1_4_Move_1_7", "EnableCameraPositionName", "1_40"}}},
 };
 
@@ -199,7 +204,8 @@ TEST_P(CheckerCatches, ABrokenCopyNamingThePlace) {
     std::printf("%s:\n%s", c.name.c_str(), r.text().c_str());
     for (auto& n : r.notes()) std::printf("  note %s\n", n.c_str());
   }
-  for (const auto& pieces : c.expected) EXPECT_TRUE(r.mentions(pieces)) << "wanted: " << ::testing::PrintToString(pieces) << "\ngot:\n" << r.text();
+  for (const auto& pieces : c.expected)
+    EXPECT_TRUE(r.mentions(pieces)) << "wanted: " << ::testing::PrintToString(pieces) << "\ngot:\n" << r.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, CheckerCatches, ::testing::ValuesIn(kBroken),

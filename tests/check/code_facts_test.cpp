@@ -13,18 +13,24 @@ namespace {
 
 std::string UseScene(const std::string& type, const std::string& flg) {
   const bool andGet = type == "TapItemUseAndGet";
-  const testing::UsePictures pics = andGet ? testing::UsePictures{} : testing::PicturesFor(flg, "Strip", {"InitializePanel"});
-  const std::string fields = andGet ? R"("UseItemImage": "Strip/Selected", "UseItemName": "Jougi", "GetItemImage": "Strip/Got",
+  const testing::UsePictures pics =
+      andGet ? testing::UsePictures{} : testing::PicturesFor(flg, "Strip", {"InitializePanel"});
+  const std::string fields =
+      andGet
+          ? R"("UseItemImage": "Strip/Selected", "UseItemName": "Jougi", "GetItemImage": "Strip/Got",
       "GetItemName": "Pencil", "GetItemDetailImage": ["Strip/Detail"], "CoverPanel": "Strip/Cover", "ItemImageCloseButton": "Strip/Close")"
-                                    : R"("ItemImage": "Strip/Selected", "ItemName": "Jougi", "InitializePanel": "Strip/Cover", "TapFaucetObject": "Faucet")";
+          : R"("ItemImage": "Strip/Selected", "ItemName": "Jougi", "InitializePanel": "Strip/Cover", "TapFaucetObject": "Faucet")";
   return R"({"objects": [
     {"name": "M", "components": [{"type": "CameraManager"}, {"type": "FadeCommonUI"}]},
     {"name": "SE", "components": [{"type": "AudioSource"}, {"type": "PlaySE"}]},
     {"name": "Faucet", "components": [{"type": "TapFaucet", "EnableCameraPositionName": "5_5"}]},
     {"name": "Strip", "children": [{"name": "Selected"}, {"name": "Got", "active": false}, {"name": "Detail", "active": false},
-      {"name": "Cover", "active": false, "image": ""}, {"name": "Close", "active": false})" + pics.objects + R"(]},
-    {"name": "Target", "components": [{"type": ")" + type + R"(", "EnableCameraPositionName": "1_1", )" + fields + R"(,
-      "Flg": ")" + flg + R"(", "HideObjects": ["Target"])" + pics.fields + "}]}]}";
+      {"name": "Cover", "active": false, "image": ""}, {"name": "Close", "active": false})" +
+         pics.objects + R"(]},
+    {"name": "Target", "components": [{"type": ")" +
+         type + R"(", "EnableCameraPositionName": "1_1", )" + fields + R"(,
+      "Flg": ")" +
+         flg + R"(", "HideObjects": ["Target"])" + pics.fields + "}]}]}";
 }
 
 class CodeFactsTest : public testing::GameTest {
@@ -58,11 +64,11 @@ TEST_F(CodeFactsTest, EveryUseFlagPlaysAsTheTableSays) {
     const char* type;
     const char* flg;
   } flags[] = {
-      {"TapItemUse", "useJougi"},       {"TapItemUse", "resetAircon"}, {"TapItemUse", "usePencilKezuri"},
-      {"TapItemUse", "useGaban"},       {"TapItemUse", "usePrepareKey"}, {"TapItemUse", "useHose"},
-      {"TapItemUse", "useFertilizer"},  {"TapItemUse", "useSponge"},   {"TapItemUse", "useNomiHammer"},
-      {"TapItemUse", "useStatue"},      {"TapItemUse", "useBattery"},  {"TapItemUse", "useExitKey"},
-      {"TapItemUse", "useWhitePaper"},  {"TapItemUseAndGet", "useHouki"}, {"TapItemUseAndGet", "usePencil"},
+      {"TapItemUse", "useJougi"},         {"TapItemUse", "resetAircon"},    {"TapItemUse", "usePencilKezuri"},
+      {"TapItemUse", "useGaban"},         {"TapItemUse", "usePrepareKey"},  {"TapItemUse", "useHose"},
+      {"TapItemUse", "useFertilizer"},    {"TapItemUse", "useSponge"},      {"TapItemUse", "useNomiHammer"},
+      {"TapItemUse", "useStatue"},        {"TapItemUse", "useBattery"},     {"TapItemUse", "useExitKey"},
+      {"TapItemUse", "useWhitePaper"},    {"TapItemUseAndGet", "useHouki"}, {"TapItemUseAndGet", "usePencil"},
       {"TapItemUseAndGet", "getNothing"},
   };
   for (auto& f : flags) {

@@ -3,8 +3,8 @@
 
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "check/checker.h"
@@ -116,7 +116,8 @@ const StageEdit kStageEdits[] = {
        (*box.object)["children"].push_back(moved);
        const std::string from = hanger.path, to = box.path + "/Stage1_5_19_ItemGet_Hangaro";
        text = nlohmann::json{{"objects", objects}}.dump();
-       for (size_t at; (at = text.find("\"" + from + "\"")) != std::string::npos;) text.replace(at + 1, from.size(), to);
+       for (size_t at; (at = text.find("\"" + from + "\"")) != std::string::npos;)
+         text.replace(at + 1, from.size(), to);
      },
      {{"object 'Locks/JudgeKeyBox'", "JudgeKeyBox.OpenFlg", "can never be done"},
       {"Stage1_5_19_ItemGet_Hangaro'", "TapItemGet.ItemName", "can never be done"}}},
@@ -133,7 +134,8 @@ TEST_P(GameDataBrokenCopy, IsReportedNamingThePlace) {
   check::Report r;
   check::CheckSceneText(text, "Stage1Scene.json", opts, r);
   if (std::getenv("ER_SHOW_FINDINGS")) std::printf("%s:\n%s", e.name.c_str(), r.text().c_str());
-  for (const auto& pieces : e.expected) EXPECT_TRUE(r.mentions(pieces)) << ::testing::PrintToString(pieces) << "\n" << r.text();
+  for (const auto& pieces : e.expected)
+    EXPECT_TRUE(r.mentions(pieces)) << ::testing::PrintToString(pieces) << "\n" << r.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage, GameDataBrokenCopy, ::testing::ValuesIn(kStageEdits),
@@ -142,13 +144,15 @@ INSTANTIATE_TEST_SUITE_P(Stage, GameDataBrokenCopy, ::testing::ValuesIn(kStageEd
 TEST_F(GameDataCheck, ARenamedCursorIsReportedWhereItIsNamed) {
   check::Report r;
   check::CheckSceneText(copyWith(R"("name": "LeftCursor")", R"("name": "LeftArrow")"), "Stage1Scene.json", opts, r);
-  EXPECT_TRUE(r.mentions({"Stage1Scene.json", "object 'StageManagers'", "CameraManager.LeftCursor", "UI/LeftCursor"})) << r.text();
+  EXPECT_TRUE(r.mentions({"Stage1Scene.json", "object 'StageManagers'", "CameraManager.LeftCursor", "UI/LeftCursor"}))
+      << r.text();
 }
 
 TEST_F(GameDataCheck, ACutHotSpotStrandsItsViewAndTheCloseUpsBehindIt) {
   // 1_2 is entered only by this hot spot, and 1_3 only from 1_2.
   check::Report r;
-  check::CheckSceneText(copyWith(R"("MovePositionName": "1_2")", R"("MovePositionName": "1_1")"), "Stage1Scene.json", opts, r);
+  check::CheckSceneText(copyWith(R"("MovePositionName": "1_2")", R"("MovePositionName": "1_1")"), "Stage1Scene.json",
+                        opts, r);
   EXPECT_TRUE(r.mentions({"view 1_2 cannot be reached from 1_1"})) << r.text();
   EXPECT_TRUE(r.mentions({"view 1_3 cannot be reached from 1_1"})) << r.text();
   EXPECT_FALSE(r.mentions({"view 1_4 cannot"})) << r.text();
@@ -160,7 +164,8 @@ TEST_F(GameDataCheck, AMissingPictureOrSoundFileIsReported) {
                         "Stage1Scene.json", opts, r);
   EXPECT_TRUE(r.mentions({"object 'UI/LeftCursor'", "image", "art/ui/cursor_gone.svg"})) << r.text();
   check::Report s;
-  check::CheckSceneText(copyWith(R"("sound/MoveSound.ogg")", R"("sound/NoMoveSound.ogg")"), "Stage1Scene.json", opts, s);
+  check::CheckSceneText(copyWith(R"("sound/MoveSound.ogg")", R"("sound/NoMoveSound.ogg")"), "Stage1Scene.json", opts,
+                        s);
   EXPECT_TRUE(s.mentions({"object 'PlaySE'", "PlaySE.MoveSound", "sound/NoMoveSound.ogg"})) << s.text();
 }
 

@@ -70,9 +70,11 @@ TEST_F(LockModelTest, AnswersTheInputsCannotShowAreReported) {
     const char* to;
     std::vector<std::string> expected;
   } cases[] = {
-      {R"("AnswerIndexes": [1, 1], "Stage1_1_7_2")", R"("AnswerIndexes": [1, 2], "Stage1_1_7_2")",
+      {R"("AnswerIndexes": [1, 1], "Stage1_1_7_2")",
+       R"("AnswerIndexes": [1, 2], "Stage1_1_7_2")",
        {"object 'ChokeBox'", "JudgeChokeBox.AnswerIndexes", "entry 1 is 2", "'ChokeBox_B' has 2 symbols"}},
-      {R"("AnswerIndexes": [1, 2, 1, 1, 2, 2, 1])", R"("AnswerIndexes": [1, 2, 1, 3, 2, 2, 1])",
+      {R"("AnswerIndexes": [1, 2, 1, 1, 2, 2, 1])",
+       R"("AnswerIndexes": [1, 2, 1, 3, 2, 2, 1])",
        {"object 'HeartDrawer'", "JudgeHeartDrawer.AnswerIndexes", "entry 3 (3) is no button's ButtonDiv"}},
   };
   for (auto& c : cases) {

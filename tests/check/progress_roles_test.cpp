@@ -50,9 +50,9 @@ TEST(ProgressRoles, TheGameDeclaresARoleForEveryKindOfProgress) {
   const struct {
     const char* type;
     const char* role;
-  } kinds[] = {{"TapItemGet", "pick-up"},  {"TapItemUse", "use"},          {"TapItemUseAndGet", "use and get"},
-               {"TapFaucet", "faucet"},    {"TapCameraMove", "hot spot"},   {"JudgeChokeBox", "lock"},
-               {"JudgeAltar", "lock"},     {"InitializeStatus", "start-up"}};
+  } kinds[] = {{"TapItemGet", "pick-up"}, {"TapItemUse", "use"},           {"TapItemUseAndGet", "use and get"},
+               {"TapFaucet", "faucet"},   {"TapCameraMove", "hot spot"},   {"JudgeChokeBox", "lock"},
+               {"JudgeAltar", "lock"},    {"InitializeStatus", "start-up"}};
   for (auto& k : kinds) {
     const TypeInfo* t = Registry::get().find(k.type);
     ASSERT_NE(t, nullptr) << k.type;

@@ -79,8 +79,8 @@ class RestartAnywhere : public ::testing::Test {
         continue;
       }
       if (obj->activeInHierarchy() != model->shown(vis, o))
-        out.push_back(path + (obj->activeInHierarchy() ? " is shown" : " is hidden") + " after the restart, the model says " +
-                      (model->shown(vis, o) ? "shown" : "hidden"));
+        out.push_back(path + (obj->activeInHierarchy() ? " is shown" : " is hidden") +
+                      " after the restart, the model says " + (model->shown(vis, o) ? "shown" : "hidden"));
     }
     return out;
   }
@@ -145,7 +145,8 @@ TEST_F(RestartAnywhere, AKillAtAnyInstantComesBackAsTheFlagsSay) {
     const int f = frames(rng);
     const std::vector<std::string> wrong = KillAt(at, f);
     statesSeen.insert(Saved().to_string());
-    for (const std::string& w : wrong) ADD_FAILURE() << "killed after line " << at + 1 << " (" << lines[at] << ") and " << f << " frames: " << w;
+    for (const std::string& w : wrong)
+      ADD_FAILURE() << "killed after line " << at + 1 << " (" << lines[at] << ") and " << f << " frames: " << w;
     inSequence += f > 0;
   }
   // The walkthrough passes some sixty states; the kills must fall on many of them.
@@ -247,16 +248,18 @@ TEST_F(RestartAnywhere, AKillBeforeAnySaveLeavesAWholeStepAndAnOlderStoreIsMende
     const check::Progress got = ProgressOf(mended);
     const check::Progress before = ProgressOf(c.committed);
     const check::Progress after = ProgressOf(c.frame < frameEnds.size() ? frameEnds[c.frame] : c.oneByOne);
-    if (got != before && got != after) wrong.push_back("the mended flags are neither the state before the tap nor after it");
+    if (got != before && got != after)
+      wrong.push_back("the mended flags are neither the state before the tap nor after it");
     unfinishable += !proved.count(got.to_string());
     for (const std::string& w : wrong) ADD_FAILURE() << where << ", store saved one by one: " << w;
   }
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(unfinishable, 0);
   EXPECT_GT(mendedCuts, 0) << "no cut split a tap, so the mending was never tried";
-  std::printf("restart at every save: %zu cut points, %d kills, %ld acknowledged saves checked, %d lost, "
-              "%d older stores mended, %d unfinishable\n",
-              cuts.size(), kills, checked, lost, mendedCuts, unfinishable);
+  std::printf(
+      "restart at every save: %zu cut points, %d kills, %ld acknowledged saves checked, %d lost, "
+      "%d older stores mended, %d unfinishable\n",
+      cuts.size(), kills, checked, lost, mendedCuts, unfinishable);
 }
 
 TEST_F(RestartAnywhere, TheWholeGameIsPlayableWhileNothingCanBeSaved) {

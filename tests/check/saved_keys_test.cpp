@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "core/progress_flags.h"
 #include "check/saved_keys.h"
+#include "core/progress_flags.h"
 
 namespace er {
 namespace {
@@ -28,9 +28,9 @@ TEST(SavedKeys, SpelledAsTheGameStoresThem) {
     const char* key;
     bool stored;
   } cases[] = {
-      {"openCalenderLock", true}, {"openCalendarLock", false}, {"isShowH9_1", true},   {"isShowH9_2", true},
-      {"isShowA9_1", true},       {"isShowH2_2", false},       {"isShowA7_1", false},  {"isShowH85_1", true},
-      {"isShowH09_1", false},     {"resetAircon", true},       {"usePencil", true},    {"joinImpactDriver", true},
+      {"openCalenderLock", true}, {"openCalendarLock", false}, {"isShowH9_1", true},    {"isShowH9_2", true},
+      {"isShowA9_1", true},       {"isShowH2_2", false},       {"isShowA7_1", false},   {"isShowH85_1", true},
+      {"isShowH09_1", false},     {"resetAircon", true},       {"usePencil", true},     {"joinImpactDriver", true},
       {"getImpact", false},       {"isClearedStage1", true},   {"openchokebox", false}, {"", false},
   };
   for (auto& c : cases) EXPECT_EQ(FindSavedKey(c.key) != nullptr, c.stored) << '"' << c.key << '"';
@@ -42,13 +42,25 @@ TEST(SavedKeys, PlayMovesFlagsUpExceptHeldItemsTakeBacksAndTheClearedGame) {
     std::optional<int> before, after;
     bool allowed;
   } cases[] = {
-      {"openChokeBox", std::nullopt, 1, true},  {"openChokeBox", 0, 1, true},     {"openChokeBox", 1, 0, false},
-      {"openChokeBox", 1, 1, true},             {"openChokeBox", 1, std::nullopt, false},
-      {"hasHouki", 1, 0, true},                 {"hasHouki", 0, 1, true},         {"useSponge", 1, 0, true},
-      {"useHose", 1, 0, true},                  {"useNomiHammer", 1, 0, true},    {"useJougi", 1, 0, false},
-      {"isGoingOnGame", 1, 0, true},            {"isClearedStage1", 1, 0, false}, {"isShowH2_1", 1, 0, false},
-      {"getHouki", 0, 2, false},                {"openChokeBox", std::nullopt, 0, true},
-      {"openChokeBoxx", std::nullopt, 1, false}, {"hasImpact", 1, 0, true},       {"joinImpactDriver", 1, 0, false},
+      {"openChokeBox", std::nullopt, 1, true},
+      {"openChokeBox", 0, 1, true},
+      {"openChokeBox", 1, 0, false},
+      {"openChokeBox", 1, 1, true},
+      {"openChokeBox", 1, std::nullopt, false},
+      {"hasHouki", 1, 0, true},
+      {"hasHouki", 0, 1, true},
+      {"useSponge", 1, 0, true},
+      {"useHose", 1, 0, true},
+      {"useNomiHammer", 1, 0, true},
+      {"useJougi", 1, 0, false},
+      {"isGoingOnGame", 1, 0, true},
+      {"isClearedStage1", 1, 0, false},
+      {"isShowH2_1", 1, 0, false},
+      {"getHouki", 0, 2, false},
+      {"openChokeBox", std::nullopt, 0, true},
+      {"openChokeBoxx", std::nullopt, 1, false},
+      {"hasImpact", 1, 0, true},
+      {"joinImpactDriver", 1, 0, false},
   };
   for (auto& c : cases) {
     auto why = ForbiddenChange(c.key, c.before, c.after);

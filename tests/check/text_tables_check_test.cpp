@@ -43,7 +43,9 @@ TEST_F(TextTablesCheck, ReportsWhatALanguageLacksByFileAndKey) {
   check::CheckTextTables(built.string(), r, source.string());
   EXPECT_TRUE(r.mentions({"source/ja/ItemTable.po", "msgctxt \"Jougi\"", "missing (en has it)"})) << r.text();
   EXPECT_TRUE(r.mentions({"source/zh_TW/ItemTable.po", "msgctxt \"Jougi\"", "no text of its own"})) << r.text();
-  EXPECT_TRUE(r.mentions({"built/ko/ItemTable.mo: too short for a catalogue header"})) << "a spoilt catalogue is named\n" << r.text();
+  EXPECT_TRUE(r.mentions({"built/ko/ItemTable.mo: too short for a catalogue header"}))
+      << "a spoilt catalogue is named\n"
+      << r.text();
   EXPECT_FALSE(r.mentions({"en/ItemTable"})) << r.text();
 }
 

@@ -11,7 +11,8 @@ namespace {
 using BoolSaveDataTest = testing::GameTest;
 
 TEST_F(BoolSaveDataTest, OnlyOneIsTrue) {
-  const std::pair<std::optional<int>, bool> cases[] = {{std::nullopt, false}, {0, false}, {1, true}, {2, false}, {-1, false}};
+  const std::pair<std::optional<int>, bool> cases[] = {
+      {std::nullopt, false}, {0, false}, {1, true}, {2, false}, {-1, false}};
   for (auto& [stored, want] : cases) {
     prefs().deleteAll();
     if (stored) prefs().set("openChokeBox", *stored);

@@ -24,7 +24,8 @@ class GateTest : public testing::GameTest {
 };
 
 TEST_F(GateTest, EachGateFlagBlocksUntilTheFrameAfterItClears) {
-  bool* flags[] = {&ControlTapObject::isOpenDetailImage.get(), &ControlTapObject::isOpenUI.get(), &ControlTapObject::onGoingEvent.get()};
+  bool* flags[] = {&ControlTapObject::isOpenDetailImage.get(), &ControlTapObject::isOpenUI.get(),
+                   &ControlTapObject::onGoingEvent.get()};
   for (bool* f : flags) {
     *f = true;
     Step();

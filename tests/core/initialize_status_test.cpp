@@ -94,8 +94,8 @@ TEST_F(InitializeStatusTest, CoverForTwoAndAHalfSecondsThenMusic) {
 }
 
 TEST_F(InitializeStatusTest, OnlyTheCurrentLanguagesObjectsAreShown) {
-  const std::pair<const char*, const char*> cases[] = {{"en", "Lang/EN"}, {"ja", "Lang/JP"}, {"zh-Hant", "Lang/CT"},
-                                                       {"ko-KR", "Lang/KR"}, {"zh-Hans", "Lang/EN"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"en", "Lang/EN"}, {"ja", "Lang/JP"}, {"zh-Hant", "Lang/CT"}, {"ko-KR", "Lang/KR"}, {"zh-Hans", "Lang/EN"}};
   for (auto& [device, shown] : cases) {
     SetUp();
     engine().setDeviceLanguage(device);

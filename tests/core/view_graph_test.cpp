@@ -33,8 +33,11 @@ TEST_F(ViewGraphTest, TableHoldsAll118ViewsAtTheirPositions) {
   EXPECT_EQ(cam->Views().size(), 118u);
   EXPECT_EQ(ViewGraph::Names().front(), "1_1");
   EXPECT_EQ(ViewGraph::Names().back(), "OP1");
-  const std::pair<const char*, Vec3> cases[] = {
-      {"1_1", {0, 0, 0}}, {"2_1", {-2000, 0, 0}}, {"1_2", {0, 2500, 0}}, {"5_20", {-8000, 47500, 0}}, {"OP1", {-16000, 0, 0}}};
+  const std::pair<const char*, Vec3> cases[] = {{"1_1", {0, 0, 0}},
+                                                {"2_1", {-2000, 0, 0}},
+                                                {"1_2", {0, 2500, 0}},
+                                                {"5_20", {-8000, 47500, 0}},
+                                                {"OP1", {-16000, 0, 0}}};
   for (auto& [v, p] : cases) EXPECT_EQ(cam->Views().at(v).Position, p) << v;
 }
 
@@ -48,10 +51,15 @@ TEST_F(ViewGraphTest, RightAndLeftWalkTheRing) {
 }
 
 TEST_F(ViewGraphTest, CursorsShownPerView) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1_1", "LeftCursor RightCursor"}, {"7_1", "LeftCursor UnderCursor"}, {"7_8", "RightCursor"},
-      {"8_1", "UnderCursor"},            {"5_6", "UnderCursor"},            {"5_20", ""},
-      {"6_7", ""},                        {"6_8", ""},                       {"OP1", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"1_1", "LeftCursor RightCursor"},
+                                                       {"7_1", "LeftCursor UnderCursor"},
+                                                       {"7_8", "RightCursor"},
+                                                       {"8_1", "UnderCursor"},
+                                                       {"5_6", "UnderCursor"},
+                                                       {"5_20", ""},
+                                                       {"6_7", ""},
+                                                       {"6_8", ""},
+                                                       {"OP1", ""}};
   for (auto& [view, want] : cases) {
     cam->ChangeCameraPosition(view);
     EXPECT_EQ(cursors(), want) << view;
@@ -59,7 +67,8 @@ TEST_F(ViewGraphTest, CursorsShownPerView) {
 }
 
 TEST_F(ViewGraphTest, UnderLeadsBackToTheViewEnteredFrom) {
-  const std::pair<const char*, const char*> cases[] = {{"5_6", "5_7"}, {"5_11", "5_4"}, {"6_6", "6_4"}, {"2_14", "2_1"}, {"7_1", "2_1"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"5_6", "5_7"}, {"5_11", "5_4"}, {"6_6", "6_4"}, {"2_14", "2_1"}, {"7_1", "2_1"}};
   for (auto& [from, to] : cases) {
     cam->ChangeCameraPosition(from);
     Step();

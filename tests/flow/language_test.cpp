@@ -10,12 +10,20 @@ namespace {
 using LanguageTest = testing::GameTest;
 
 TEST_F(LanguageTest, DeviceLanguageGivesOneOfFourCodes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"ja", "JAPANESE"},          {"ja-JP", "JAPANESE"},          {"zh-Hant", "CHINESE_TRADITIONAL"},
-      {"zh-TW", "CHINESE_TRADITIONAL"}, {"zh_HK", "CHINESE_TRADITIONAL"}, {"zh-Hans", "ENGLISH"},
-      {"zh-CN", "ENGLISH"},        {"zh", "ENGLISH"},              {"ko", "KOREAN"},
-      {"ko-KR", "KOREAN"},         {"de", "ENGLISH"},              {"en-US", "ENGLISH"},
-      {"", "ENGLISH"},             {"jav", "ENGLISH"}};
+  const std::pair<const char*, const char*> cases[] = {{"ja", "JAPANESE"},
+                                                       {"ja-JP", "JAPANESE"},
+                                                       {"zh-Hant", "CHINESE_TRADITIONAL"},
+                                                       {"zh-TW", "CHINESE_TRADITIONAL"},
+                                                       {"zh_HK", "CHINESE_TRADITIONAL"},
+                                                       {"zh-Hans", "ENGLISH"},
+                                                       {"zh-CN", "ENGLISH"},
+                                                       {"zh", "ENGLISH"},
+                                                       {"ko", "KOREAN"},
+                                                       {"ko-KR", "KOREAN"},
+                                                       {"de", "ENGLISH"},
+                                                       {"en-US", "ENGLISH"},
+                                                       {"", "ENGLISH"},
+                                                       {"jav", "ENGLISH"}};
   for (auto& [device, code] : cases) EXPECT_EQ(LocalizationController::CodeFor(device), code) << device;
 }
 

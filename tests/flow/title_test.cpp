@@ -67,8 +67,13 @@ TEST_F(TitleTest, NoChangesNoKey) {
 }
 
 TEST_F(TitleTest, ANewGameAfterAClearedGameLeavesExactlyTheThreeKeys) {
-  start({{"isInitializeOnce", 1}, {"isGoingOnGame", 0}, {"isClearedStage1", 1}, {"openAltarBack", 1},
-         {"useExitKey", 1}, {"isShowA83_1", 1}, {"joinImpactDriver", 1}});
+  start({{"isInitializeOnce", 1},
+         {"isGoingOnGame", 0},
+         {"isClearedStage1", 1},
+         {"openAltarBack", 1},
+         {"useExitKey", 1},
+         {"isShowA83_1", 1},
+         {"joinImpactDriver", 1}});
   Tap("NewGameButton");
   Tap("YesButton");
   const std::map<std::string, int> three = {{"isInitializeOnce", 1}, {"isGoingOnGame", 1}, {"isFirstGame", 1}};

@@ -33,7 +33,8 @@ class HintEntriesTest : public testing::GameTest {
     std::ostringstream po;
     po << "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     for (auto& e : HintEntryNames())
-      if (e != missing) po << "msgctxt \"" << e << "\"\nmsgid \"text of " << e << "\"\nmsgstr \"text of " << e << "\"\n\n";
+      if (e != missing)
+        po << "msgctxt \"" << e << "\"\nmsgid \"text of " << e << "\"\nmsgstr \"text of " << e << "\"\n\n";
     testing::WriteCatalogue(folder / "en" / "HintTable.mo", po.str());
     TextTable::setFolder(folder.string());
   }
@@ -206,7 +207,9 @@ TEST_F(HintEntriesTest, TheStageReadsTheGamesOwnHintTableInThePlayersLanguage) {
   WaitSeconds(0.5);
   content = Find("HintContent")->GetComponent<ShowHint>();
   ASSERT_TRUE(content->TextsBound()) << "every entry is in the shipped table";
-  const TextTable ja = TextTable::readFile(TextTable::PathIn(TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data"), "HintTable", "ja"), "HintTable", "ja");
+  const TextTable ja = TextTable::readFile(
+      TextTable::PathIn(TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data"), "HintTable", "ja"),
+      "HintTable", "ja");
   open();
   Tap("Hint1Button");
   EXPECT_EQ(hintText(), ja.GetEntry("H2_1"));

@@ -156,8 +156,8 @@ TEST_F(InventoryTest, ZoomAndJoinTheImpactDriver) {
   EXPECT_TRUE(on("Detail/ZoomImpact") && on("Buttons/Join") && on("Buttons/ZoomBack"));
   EXPECT_FALSE(on("Detail/Impact") || on("Buttons/Change"));
   Tap("Buttons/Join");
-  EXPECT_EQ(TraceTexts("save"),
-            (std::vector<std::string>{"hasImpact=0", "hasScrewDriverBroken=0", "hasImpactDriver=1", "joinImpactDriver=1"}));
+  EXPECT_EQ(TraceTexts("save"), (std::vector<std::string>{"hasImpact=0", "hasScrewDriverBroken=0", "hasImpactDriver=1",
+                                                          "joinImpactDriver=1"}));
   EXPECT_TRUE(on("Detail/ZoomImpactSet") && on("Strip/NA_ImpactDriver"));
   EXPECT_FALSE(on("Strip/Selected_Impact") || on("Strip/Selected_ScrewDriverBroken") || on("Buttons/Join"));
   EXPECT_EQ(TapNonActiveItemImage::SelectedObject, Find("Strip/NA_ImpactDriver"));

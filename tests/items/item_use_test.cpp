@@ -3,14 +3,14 @@
 
 #include "core/control_tap_object.h"
 #include "items/inventory.h"
-#include "items/tap_faucet.h"
 #include "items/item_use_table.h"
+#include "items/tap_faucet.h"
 #include "items/tap_item_use.h"
 #include "platform/registry.h"
 #include "platform/scene_loader.h"
-#include "text/text_writer.h"
 #include "support/game_test.h"
 #include "support/use_pictures.h"
+#include "text/text_writer.h"
 
 namespace er {
 namespace {
@@ -22,10 +22,13 @@ testing::UsePictures pictures(const std::string& flg) {
 
 std::string target(const std::string& name, const std::string& flg, const std::string& extra = "") {
   return R"({"name": ")" + name + R"(", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1",
-     "ItemImage": "Strip/Selected", "ItemName": "Jougi", "Flg": ")" + flg + R"(", "PlaySoundName": "CorrectSound",
-     "ShowObjects": ["Pics/Shown"], "HideObjects": [")" + name + R"("], "TapFaucetObject": "Faucet",
+     "ItemImage": "Strip/Selected", "ItemName": "Jougi", "Flg": ")" +
+         flg + R"(", "PlaySoundName": "CorrectSound",
+     "ShowObjects": ["Pics/Shown"], "HideObjects": [")" +
+         name + R"("], "TapFaucetObject": "Faucet",
      "PrepareKey_Selected": "Strip/PrepareKeySelected", "InitializePanel": "Pics/Cover",
-     "Pencil_Selected": "Strip/PencilSelected", "Stage1_5_4_Image_Sponge": "Pics/Sponge")" + pictures(flg).fields + extra + "}]}";
+     "Pencil_Selected": "Strip/PencilSelected", "Stage1_5_4_Image_Sponge": "Pics/Sponge")" +
+         pictures(flg).fields + extra + "}]}";
 }
 
 std::string scene(const std::string& flg, const std::string& extra = "") {
@@ -42,7 +45,8 @@ std::string scene(const std::string& flg, const std::string& extra = "") {
     {"name": "Pics", "children": [{"name": "Shown", "active": false}, {"name": "Menu", "image": ""},
        {"name": "Sponge", "active": false, "image": ""}, {"name": "Cover", "active": false, "image": ""})" +
          pictures(flg).objects + R"(]},
-    )" + target("Target", flg, extra) + "]}";
+    )" + target("Target", flg, extra) +
+         "]}";
 }
 
 class ItemUseTest : public testing::GameTest {
@@ -78,10 +82,16 @@ TEST_F(ItemUseTest, EverySequenceHoldsTheGateForTheSumOfItsWaits) {
     double seconds;
     std::vector<std::pair<const char*, int>> saved;  // needed for the sequence to play
   } cases[] = {
-      {"useJougi", 3.5, {}},       {"resetAircon", 6.0, {}},  {"usePencilKezuri", 7.5, {}},
-      {"useGaban", 2.8, {}},       {"usePrepareKey", 3.6, {}}, {"useHose", 2.0, {}},
-      {"useFertilizer", 4.3, {}},  {"useSponge", 8.0, {{"turnOnTheFaucet", 1}}},
-      {"useNomiHammer", 10.1, {{"checkStoneStatue", 1}}},     {"useStatue", 4.5, {}},
+      {"useJougi", 3.5, {}},
+      {"resetAircon", 6.0, {}},
+      {"usePencilKezuri", 7.5, {}},
+      {"useGaban", 2.8, {}},
+      {"usePrepareKey", 3.6, {}},
+      {"useHose", 2.0, {}},
+      {"useFertilizer", 4.3, {}},
+      {"useSponge", 8.0, {{"turnOnTheFaucet", 1}}},
+      {"useNomiHammer", 10.1, {{"checkStoneStatue", 1}}},
+      {"useStatue", 4.5, {}},
       {"useBattery", 6.5, {}},
   };
   for (auto& c : cases) {
@@ -188,7 +198,8 @@ TEST_F(ItemUseTest, TheExitDoorSavesTheClearAndLoadsTheEnding) {
   load("useExitKey");
   Tap("Target");
   const double t0 = engine().time();
-  EXPECT_EQ(TraceTexts("save"), (std::vector<std::string>{"hasJougi=0", "useExitKey=1", "isClearedStage1=1", "isGoingOnGame=0"}));
+  EXPECT_EQ(TraceTexts("save"),
+            (std::vector<std::string>{"hasJougi=0", "useExitKey=1", "isClearedStage1=1", "isGoingOnGame=0"}));
   WaitSeconds(7);
   EXPECT_NEAR(TimeOf("load", "EndingScene"), t0 + 6.8, 1e-9);
 }
@@ -252,10 +263,11 @@ const std::string kRestartStage = R"({"objects": [
     {"type": "InitializeStatus", "Jougi": "Strip/NA_Jougi", "SO_useJougi": ["View/RulerSet"], "HO_useJougi": ["Target"],
      "SO_getJougi": [], "ENObjects": [], "JPObjects": [], "CTObjects": [], "KRObjects": []}]},
   {"name": "Strip", "children": [{"name": "NA_Jougi", "active": false}, {"name": "Sel_Jougi", "active": false}]},
-  {"name": "View", "children": [{"name": "RulerSet", "active": false})" + testing::PicturesFor("useJougi", "View").objects + R"(]},
+  {"name": "View", "children": [{"name": "RulerSet", "active": false})" +
+                                  testing::PicturesFor("useJougi", "View").objects + R"(]},
   {"name": "Target", "components": [{"type": "TapItemUse", "EnableCameraPositionName": "1_1", "ItemImage": "Strip/Sel_Jougi",
     "ItemName": "Jougi", "Flg": "useJougi", "ShowObjects": ["View/RulerSet"], "HideObjects": ["Target"])" +
-                                 testing::PicturesFor("useJougi", "View").fields + "}]}]}";
+                                  testing::PicturesFor("useJougi", "View").fields + "}]}]}";
 
 using ItemRestartTest = testing::GameTest;
 

@@ -49,12 +49,15 @@ TEST(SavedProgressRepair, EveryCutOfEveryTapComesBackWholeBeforeOrAfter) {
   };
   const Tap taps[] = {
       {"pick-up", with({}), {{"hasHouki", 1}, {"getHouki", 1}}},
-      {"exchange", with({{"getHouki", 1}, {"hasHouki", 1}}),
+      {"exchange",
+       with({{"getHouki", 1}, {"hasHouki", 1}}),
        {{"useHouki", 1}, {"getJougi", 1}, {"hasJougi", 1}, {"hasHouki", 0}}},
-      {"use", with({{"getHouki", 1}, {"useHouki", 1}, {"getJougi", 1}, {"hasJougi", 1}}),
+      {"use",
+       with({{"getHouki", 1}, {"useHouki", 1}, {"getJougi", 1}, {"hasJougi", 1}}),
        {{"hasJougi", 0}, {"useJougi", 1}}},
       {"take-back", with({{"getNomiHammer", 1}, {"useNomiHammer", 1}}), {{"hasNomiHammer", 1}, {"useNomiHammer", 0}}},
-      {"exit", with({{"getExitKey", 1}, {"hasExitKey", 1}}),
+      {"exit",
+       with({{"getExitKey", 1}, {"hasExitKey", 1}}),
        {{"hasExitKey", 0}, {"useExitKey", 1}, {"isClearedStage1", 1}, {"isGoingOnGame", 0}}},
   };
   int cuts = 0, mended = 0;
@@ -81,8 +84,8 @@ TEST(SavedProgressRepair, EveryCutOfEveryTapComesBackWholeBeforeOrAfter) {
 }
 
 TEST(SavedProgressRepair, TheExitUsedButNotClearedIsOpenedAgain) {
-  const Map cut = {{"isInitializeOnce", 1}, {"isGoingOnGame", 1}, {"getExitKey", 1}, {"useExitKey", 1},
-                   {"isClearedStage1", 1}};
+  const Map cut = {
+      {"isInitializeOnce", 1}, {"isGoingOnGame", 1}, {"getExitKey", 1}, {"useExitKey", 1}, {"isClearedStage1", 1}};
   EXPECT_EQ(RepairsFor(Rules(), cut), (Map{{"useExitKey", 0}, {"hasExitKey", 1}, {"isClearedStage1", 0}}));
   // After the ending (the stage reached from the ending's button) nothing is undone.
   Map cleared = cut;

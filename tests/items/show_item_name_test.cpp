@@ -39,7 +39,8 @@ class ShowItemNameTest : public testing::GameTest {
     testing::WriteCatalogue(folder / lang / "ItemTable.mo", po.str());
   }
   void start() {
-    std::string objects = R"({"objects": [{"name": "LocalizationController", "components": [{"type": "LocalizationController"}]},
+    std::string objects =
+        R"({"objects": [{"name": "LocalizationController", "components": [{"type": "LocalizationController"}]},
       {"name": "Names", "components": [{"type": "ShowItemName", "targetTableName": "ItemTable")";
     for (auto n : kItemNames) objects += ", \"O_" + std::string(n) + "\": \"Labels/" + std::string(n) + "\"";
     objects += R"(}]}, {"name": "Labels", "children": [)";

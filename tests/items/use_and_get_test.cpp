@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/control_tap_object.h"
+#include "game/register_game.h"
 #include "items/inventory.h"
+#include "items/item_use_table.h"
 #include "items/tap_faucet.h"
 #include "items/tap_item_use.h"
-#include "game/register_game.h"
-#include "items/item_use_table.h"
 #include "platform/registry.h"
 #include "support/game_test.h"
 
@@ -20,7 +20,8 @@ std::string scene(const std::string& flg) {
     {"name": "Trade", "components": [{"type": "TapItemUseAndGet", "EnableCameraPositionName": "1_1",
       "UseItemImage": "Strip/SelHouki", "UseItemName": "Houki", "GetItemImage": "Strip/NAJougi", "GetItemName": "Jougi",
       "GetItemDetailImage": ["Detail/Jougi"], "CoverPanel": "UI/Cover", "ItemImageCloseButton": "UI/Close",
-      "Flg": ")" + flg + R"(", "ShowObjects": ["View/After"], "HideObjects": ["Trade"]}]},
+      "Flg": ")" +
+         flg + R"(", "ShowObjects": ["View/After"], "HideObjects": ["Trade"]}]},
     {"name": "Faucet", "components": [{"type": "TapFaucet", "EnableCameraPositionName": "1_1",
       "Stage1_5_5_Image_FlowWater": "View/Water", "Stage1_5_4_Image_HoseSet": "View/Hose",
       "Stage1_5_4_Image_HoseSetWater": "View/HoseWater", "HideObjects": ["Faucet"]}]},
@@ -114,9 +115,9 @@ TEST(UseAndGetTable, EveryPictureTheStepsNameIsAFieldTheSequencePlaysOn) {
   RegisterGame();
   SceneObject picture("Picture");
   TapItemUseAndGet trade;
-  for (SceneObject** f : {&trade.Stage1_1_8_Image_Houki, &trade.Stage1_1_8_Image_NoJougi, &trade.Stage1_1_8_Image_Jougi1,
-                          &trade.Stage1_1_8_Image_Jougi2, &trade.Stage1_1_8_Image_Jougi3,
-                          &trade.Stage1_5_13_Image_PencilSet})
+  for (SceneObject** f :
+       {&trade.Stage1_1_8_Image_Houki, &trade.Stage1_1_8_Image_NoJougi, &trade.Stage1_1_8_Image_Jougi1,
+        &trade.Stage1_1_8_Image_Jougi2, &trade.Stage1_1_8_Image_Jougi3, &trade.Stage1_5_13_Image_PencilSet})
     *f = &picture;
   TapFaucet faucet;
   faucet.Stage1_5_4_Image_HoseSet = faucet.Stage1_5_4_Image_HoseSetWater = &picture;

@@ -86,7 +86,8 @@ TEST_F(PanelsTest, TheReportPanelTakesOverFromTheMenuAndClosesEntirely) {
   Tap("UI/MenuButton");
   Tap("ReportButton");
   EXPECT_FALSE(shown("MenuPanel"));
-  for (const char* o : {"ReportPanel", "Panels/ReportPanel/Confirmation", "ReportInput", "SendButton"}) EXPECT_TRUE(shown(o)) << o;
+  for (const char* o : {"ReportPanel", "Panels/ReportPanel/Confirmation", "ReportInput", "SendButton"})
+    EXPECT_TRUE(shown(o)) << o;
   EXPECT_TRUE(ControlTapObject::isOpenUI) << "the gate stays held";
   Find("ReportError")->SetActive(true);
   Find("CloseReportButton")->SetActive(true);
@@ -117,10 +118,12 @@ class LinksTest : public testing::GameTest {
 };
 
 TEST_F(LinksTest, EachButtonOpensItsConfiguredAddressSilently) {
-  settings(R"({"links": {"storePage": "https://store.example/eightrooms", "messagingChannel": "https://chat.example/join"}})");
+  settings(
+      R"({"links": {"storePage": "https://store.example/eightrooms", "messagingChannel": "https://chat.example/join"}})");
   Tap("Review");
   Tap("Channel");
-  EXPECT_EQ(TraceTexts("url"), (std::vector<std::string>{"https://store.example/eightrooms", "https://chat.example/join"}));
+  EXPECT_EQ(TraceTexts("url"),
+            (std::vector<std::string>{"https://store.example/eightrooms", "https://chat.example/join"}));
   EXPECT_TRUE(TraceTexts("se").empty());
   EXPECT_TRUE(TraceTexts("save").empty());
 }

@@ -47,9 +47,9 @@ TEST_F(SettingsTest, ButtonsStepEachSettingAndClampOrGoRound) {
       {"Setting_EffectsVolume_Up", 12, "EffectsVolume", "100%"},  // no louder than full
       {"Setting_MusicVolume_Down", 5, "MusicVolume", "50%"},
       {"Setting_TextSpeed_Up", 1, "TextSpeed", "Fast"},
-      {"Setting_TextSpeed_Up", 5, "TextSpeed", "Instant"},        // the fastest is the end
+      {"Setting_TextSpeed_Up", 5, "TextSpeed", "Instant"},  // the fastest is the end
       {"Setting_TextSpeed_Down", 9, "TextSpeed", "Slow"},
-      {"Setting_Language_Down", 1, "Language", "한국어"},         // round from the device's language to the last
+      {"Setting_Language_Down", 1, "Language", "한국어"},  // round from the device's language to the last
   };
   for (const auto& s : steps) {
     for (int i = 0; i < s.taps; ++i) Tap(s.button);
@@ -110,7 +110,8 @@ TEST_F(SettingsTest, ALanguageChoiceIsAppliedAtOnceToObjectsTablesAndWords) {
   EXPECT_TRUE(sign_jp->activeSelf());
   // The next remark comes in the new language.
   EXPECT_EQ(TextWriter::instance->Text("Text_Houki"),
-            TextTable::readFile(TextTable::pathOf("Stage1_StageMessage", "ja"), "Stage1_StageMessage", "ja").GetEntry("Text_Houki"));
+            TextTable::readFile(TextTable::pathOf("Stage1_StageMessage", "ja"), "Stage1_StageMessage", "ja")
+                .GetEntry("Text_Houki"));
   // Words on a panel opened later are in the new language from the start.
   Tap("MenuCloseButton");
   Tap("UI/HintButton");

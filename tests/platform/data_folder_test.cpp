@@ -60,10 +60,10 @@ TEST_P(DataFolderCases, FollowsTheVariables) {
 INSTANTIATE_TEST_SUITE_P(
     Variables, DataFolderCases,
     ::testing::Values(FolderCase{"XdgWins", "/data/x", "/home/p", "/data/x/eightrooms"},
-                    FolderCase{"RelativeXdgIgnored", "rel/x", "/home/p", "/home/p/.local/share/eightrooms"},
-                    FolderCase{"EmptyXdgIgnored", "", "/home/p", "/home/p/.local/share/eightrooms"},
-                    FolderCase{"HomeOnly", std::nullopt, "/home/p", "/home/p/.local/share/eightrooms"},
-                    FolderCase{"NoHomeUsesAccount", std::nullopt, std::nullopt, "@pw/.local/share/eightrooms"}),
+                      FolderCase{"RelativeXdgIgnored", "rel/x", "/home/p", "/home/p/.local/share/eightrooms"},
+                      FolderCase{"EmptyXdgIgnored", "", "/home/p", "/home/p/.local/share/eightrooms"},
+                      FolderCase{"HomeOnly", std::nullopt, "/home/p", "/home/p/.local/share/eightrooms"},
+                      FolderCase{"NoHomeUsesAccount", std::nullopt, std::nullopt, "@pw/.local/share/eightrooms"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A scratch tree with scenes at some of the places a program looks.

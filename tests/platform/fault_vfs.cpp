@@ -173,7 +173,8 @@ int Write(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset)
   if (v == Verdict::Fail) return SQLITE_IOERR_WRITE;
   if (v == Verdict::Full) return SQLITE_FULL;
   int put = v == Verdict::Short ? amount / 2 : amount;
-  if (FileState* st = Tracked(f)) st->pending.push_back({Pending::kWrite, offset, std::string(static_cast<const char*>(buf), put)});
+  if (FileState* st = Tracked(f))
+    st->pending.push_back({Pending::kWrite, offset, std::string(static_cast<const char*>(buf), put)});
   int rc = put > 0 ? f->real->pMethods->xWrite(f->real, buf, put, offset) : SQLITE_OK;
   if (v == Verdict::Short) return SQLITE_FULL;
   return rc;
@@ -214,15 +215,33 @@ int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCh
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
   return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 
 // Version 2: shared memory for the write-ahead log, but no memory-mapped reads, so every read is counted.
 const sqlite3_io_methods kMethods = {
-    2,         Close,     Read,        Write,           Truncate,  Sync,       FileSize,
-    Lock,      Unlock,    CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
-    ShmMap,    ShmLock,   ShmBarrier,  ShmUnmap,        nullptr,   nullptr,
+    2,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    nullptr,
+    nullptr,
 };
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -269,7 +288,9 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
   return rc;
 }
 
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return S().real->xAccess(S().real, name, flags, out); }
+int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
+  return S().real->xAccess(S().real, name, flags, out);
+}
 int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
   return S().real->xFullPathname(S().real, name, n, out);
 }
@@ -300,7 +321,8 @@ void ApplyKept(std::optional<std::string>& content, const Pending& p, const Keep
       // A disk writes whole sectors; each one of an unsynced write lands or not.
       constexpr sqlite3_int64 kSector = 512;
       for (sqlite3_int64 at = p.offset; at < p.offset + sqlite3_int64(p.data.size());) {
-        sqlite3_int64 end = std::min<sqlite3_int64>((at / kSector + 1) * kSector, p.offset + sqlite3_int64(p.data.size()));
+        sqlite3_int64 end =
+            std::min<sqlite3_int64>((at / kSector + 1) * kSector, p.offset + sqlite3_int64(p.data.size()));
         if (!keep || (*keep)(at)) {
           if (!content) content.emplace();
           if (content->size() < size_t(end)) content->resize(size_t(end), '\0');

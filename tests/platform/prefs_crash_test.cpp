@@ -1,6 +1,6 @@
 // Kills a process that streams saves at random instants and checks that every acknowledged save survived.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -56,16 +56,14 @@ class Writer {
 
   // Blocks until the writer has acknowledged its first save (or has died).
   void awaitFirstAck() {
-    while (text_.find('\n') == std::string::npos && readSome()) {
-    }
+    while (text_.find('\n') == std::string::npos && readSome()) {}
   }
   // Kills the writer and returns its wait status once it is gone.
   int kill() {
     ::kill(pid_, SIGKILL);
     int status = 0;
     waitpid(pid_, &status, 0);
-    while (readSome()) {
-    }
+    while (readSome()) {}
     return status;
   }
   // The acknowledged indices, in order; a line cut short is not an acknowledgement.
@@ -106,10 +104,10 @@ void KillAndCheck(int kills, bool batches) {
   test::TempFolder dir;
   const std::string path = dir.file("prefs.db");
 
-  int next = 0;              // the first index the next writer saves
-  long checked = 0;          // acknowledged saves found intact, summed over every reopen
+  int next = 0;                // the first index the next writer saves
+  long checked = 0;            // acknowledged saves found intact, summed over every reopen
   int unacknowledgedKept = 0;  // kills that landed after a commit but before its acknowledgement
-  size_t expectedKeys = 0;   // keys of every acknowledged save
+  size_t expectedKeys = 0;     // keys of every acknowledged save
   auto started = std::chrono::steady_clock::now();
   for (int k = 0; k < kills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k) + ", seed " + std::to_string(seed));
@@ -150,9 +148,10 @@ void KillAndCheck(int kills, bool batches) {
     }
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("crash test%s: %d kills, %d saves acknowledged, %ld acknowledged saves checked after reopening, "
-              "%d in-flight saves found committed, %.1f s (seed %u)\n",
-              batches ? " (batches)" : "", kills, next, checked, unacknowledgedKept, seconds, seed);
+  std::printf(
+      "crash test%s: %d kills, %d saves acknowledged, %ld acknowledged saves checked after reopening, "
+      "%d in-flight saves found committed, %.1f s (seed %u)\n",
+      batches ? " (batches)" : "", kills, next, checked, unacknowledgedKept, seconds, seed);
   ::testing::Test::RecordProperty("kills", kills);
   ::testing::Test::RecordProperty("saves_acknowledged", next);
   EXPECT_GT(next, kills) << "too few saves between kills for the test to mean much";

@@ -40,7 +40,7 @@ struct Scenario {
 };
 
 std::map<std::string, int> GameInProgress() {
-  std::map<std::string, int> m = {{"isInitializeOnce", 1}, {"isGoingOnGame", 1}, {"isFirstGame", 1},
+  std::map<std::string, int> m = {{"isInitializeOnce", 1}, {"isGoingOnGame", 1},   {"isFirstGame", 1},
                                   {"openChokeBox", 1},     {"openCleanLocker", 1}, {"getHouki", 1},
                                   {"hasHouki", 1},         {"resetAircon", 0}};
   for (int i = 1; i <= 30; ++i) m["isShowH" + std::to_string(i) + "_1"] = 1;
@@ -52,7 +52,9 @@ const Scenario kScenarios[] = {
     {"UseAndGet",
      GameInProgress(),
      {Set("getJougi", 1), Set("hasJougi", 1), Set("hasHouki", 0), Set("useHouki", 1), Set("resetAircon", 1)}},
-    {"NewGame", GameInProgress(), {kDeleteAll, Set("isInitializeOnce", 1), Set("isGoingOnGame", 1), Set("isFirstGame", 1)}},
+    {"NewGame",
+     GameInProgress(),
+     {kDeleteAll, Set("isInitializeOnce", 1), Set("isGoingOnGame", 1), Set("isFirstGame", 1)}},
     // As the game makes them now: one frame's saves in one batch, which must land whole or not at all.
     {"UseAndGetInOneTap",
      GameInProgress(),
@@ -126,8 +128,8 @@ struct Outcome {
 // Runs the sequence once with the fault at call n (0: none), then reopens the store and checks what it holds.
 // The setup and the check go through the layer too, unarmed: it skips the real fsync, which keeps the
 // thousands of runs fast.
-Outcome RunOnce(const StoreKind& kind, const Scenario& sc, const Plan& plan, bool cutAfter, long n,
-                std::mt19937* rng, const test::TempFolder& dir) {
+Outcome RunOnce(const StoreKind& kind, const Scenario& sc, const Plan& plan, bool cutAfter, long n, std::mt19937* rng,
+                const test::TempFolder& dir) {
   namespace fs = std::filesystem;
   const std::string path = dir.file("prefs.db");
   for (auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
@@ -379,19 +381,49 @@ std::map<std::string, int> LongGame() {
 
 const Regression kRegressions[] = {
     // The integrity check lists a page it could not read like damage; the file was set aside for it.
-    {"ReadErrorInTheIntegrityCheckKeepsTheFile", LongGame(), {Set("getJougi", 1)}, test::IoCall::Read,
-     "prefs.db", 4, FaultKind::IoError, nullptr},
+    {"ReadErrorInTheIntegrityCheckKeepsTheFile",
+     LongGame(),
+     {Set("getJougi", 1)},
+     test::IoCall::Read,
+     "prefs.db",
+     4,
+     FaultKind::IoError,
+     nullptr},
     // A refused open was taken for a bad file.
-    {"RefusedOpenKeepsTheFile", GameInProgress(), {Set("getJougi", 1)}, test::IoCall::Open, "prefs.db", 1,
-     FaultKind::IoError, nullptr},
+    {"RefusedOpenKeepsTheFile",
+     GameInProgress(),
+     {Set("getJougi", 1)},
+     test::IoCall::Open,
+     "prefs.db",
+     1,
+     FaultKind::IoError,
+     nullptr},
     // A store that failed to open never tried again, so the session's saves were all lost.
-    {"FailedOpenIsRetriedAtTheNextSave", GameInProgress(), {Set("getJougi", 1), Set("hasJougi", 1)},
-     test::IoCall::FileSize, "prefs.db", 1, FaultKind::IoError, nullptr},
+    {"FailedOpenIsRetriedAtTheNextSave",
+     GameInProgress(),
+     {Set("getJougi", 1), Set("hasJougi", 1)},
+     test::IoCall::FileSize,
+     "prefs.db",
+     1,
+     FaultKind::IoError,
+     nullptr},
     // The journal of a new file's first write came back after a cut and rolled the file back to nothing.
-    {"NewFileKeepsItsSavesThroughACut", {}, {Set("isInitializeOnce", 1), Set("isGoingOnGame", 1)},
-     test::IoCall::Sync, "prefs.db", 3, FaultKind::PowerCut, kNothingSurvives},
+    {"NewFileKeepsItsSavesThroughACut",
+     {},
+     {Set("isInitializeOnce", 1), Set("isGoingOnGame", 1)},
+     test::IoCall::Sync,
+     "prefs.db",
+     3,
+     FaultKind::PowerCut,
+     kNothingSurvives},
     // A torn first page beside the journal that undoes it was rejected before SQLite could play it back.
-    {"TornFirstPageOfANewFileIsUndone", {}, {}, test::IoCall::Sync, "prefs.db", 1, FaultKind::PowerCut,
+    {"TornFirstPageOfANewFileIsUndone",
+     {},
+     {},
+     test::IoCall::Sync,
+     "prefs.db",
+     1,
+     FaultKind::PowerCut,
      [](const std::string& file, long long offset) { return !(file.ends_with("prefs.db") && offset == 0); }},
 };
 

@@ -36,7 +36,8 @@ class RawDb {
   std::string query(const std::string& sql) {
     std::string out;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return "error: " + std::string(sqlite3_errmsg(db_));
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
+      return "error: " + std::string(sqlite3_errmsg(db_));
     while (sqlite3_step(s) == SQLITE_ROW) {
       if (!out.empty()) out += ";";
       for (int c = 0; c < sqlite3_column_count(s); ++c) {
@@ -85,8 +86,16 @@ std::vector<Case> Cases() {
        {Set("it's \"quoted\"", 1), Set("'); DROP TABLE prefs; --", INT_MIN), Set("鍵・열쇠・钥匙 🗝", INT_MAX),
         Set("", -1), Set(kLongKey, 3), Set(kNulKey, 4), Set("nul", 5), Set("openKey", 6), Set("OpenKey", 7),
         Set("line\nbreak\ttab", 8), Set("%s%n?1", 9)},
-       {{"it's \"quoted\"", 1}, {"'); DROP TABLE prefs; --", INT_MIN}, {"鍵・열쇠・钥匙 🗝", INT_MAX}, {"", -1},
-        {kLongKey, 3}, {kNulKey, 4}, {"nul", 5}, {"openKey", 6}, {"OpenKey", 7}, {"line\nbreak\ttab", 8},
+       {{"it's \"quoted\"", 1},
+        {"'); DROP TABLE prefs; --", INT_MIN},
+        {"鍵・열쇠・钥匙 🗝", INT_MAX},
+        {"", -1},
+        {kLongKey, 3},
+        {kNulKey, 4},
+        {"nul", 5},
+        {"openKey", 6},
+        {"OpenKey", 7},
+        {"line\nbreak\ttab", 8},
         {"%s%n?1", 9}}},
       {"ReopenKeepsValues",
        {Set("isGoingOnGame", 1), Set("useHangaro", 0), Set(kNulKey, 2), kReopen},
@@ -141,12 +150,8 @@ TEST_P(PrefsStoreCases, EndsHoldingExactlyTheExpectedValues) {
   std::unique_ptr<PrefsStore> store = kind.open(path);
   for (const Op& op : c.ops) {
     switch (op.kind) {
-      case Op::kSet:
-        ASSERT_TRUE(store->set(op.key, op.value));
-        break;
-      case Op::kDeleteAll:
-        ASSERT_TRUE(store->deleteAll());
-        break;
+      case Op::kSet: ASSERT_TRUE(store->set(op.key, op.value)); break;
+      case Op::kDeleteAll: ASSERT_TRUE(store->deleteAll()); break;
       case Op::kReopen:
         if (kind.durable) {
           store.reset();
@@ -164,7 +169,8 @@ TEST_P(PrefsStoreCases, EndsHoldingExactlyTheExpectedValues) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStores, PrefsStoreCases, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(Cases())),
+INSTANTIATE_TEST_SUITE_P(BothStores, PrefsStoreCases,
+                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(Cases())),
                          [](const auto& info) {
                            return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
@@ -263,7 +269,8 @@ const BadFile kBadFiles[] = {
        ASSERT_GT(bytes.size(), 20000u);
        WriteBytes(path, bytes.substr(0, bytes.size() / 2));
      }},
-    {"TextFile", [](const TempFolder&, const std::string& path) { WriteBytes(path, "isGoingOnGame=1\nopenChokeBox=1\n"); }},
+    {"TextFile",
+     [](const TempFolder&, const std::string& path) { WriteBytes(path, "isGoingOnGame=1\nopenChokeBox=1\n"); }},
     {"WrongTableShape",
      [](const TempFolder&, const std::string& path) {
        RawDb raw(path);

@@ -28,8 +28,7 @@ Map OnDisk(const std::string& path) {
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &s, nullptr) == SQLITE_OK)
       while (sqlite3_step(s) == SQLITE_ROW)
         out[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int(s, 1);
-    else
-      ADD_FAILURE() << "cannot read " << path << ": " << sqlite3_errmsg(db);
+    else ADD_FAILURE() << "cannot read " << path << ": " << sqlite3_errmsg(db);
     sqlite3_finalize(s);
   }
   sqlite3_close(db);
@@ -150,7 +149,8 @@ TEST(PrefsTrouble, ReadOnlyFileIsReadAndSavesAreKeptForTheSession) {
     pid_t pid = ::fork();
     if (pid == 0) {
       ::close(report[0]);
-      std::string wrong = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? ReadOnlyCase(dir.path()) : "cannot drop root";
+      std::string wrong =
+          ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? ReadOnlyCase(dir.path()) : "cannot drop root";
       if (::write(report[1], wrong.data(), wrong.size()) < 0) ::_exit(2);
       ::_exit(wrong.empty() ? 0 : 1);
     }

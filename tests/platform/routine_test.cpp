@@ -56,8 +56,8 @@ TEST_F(RoutineTest, WaitsResumeInTheFirstFrameTheirTimeHasPassed) {
       {"after-0.5", t0 + 30.0 / 60},
       {"next-frame", t0 + 31.0 / 60},
       {"child-start", t0 + 31.0 / 60},
-      {"child-end", t0 + 46.0 / 60},   // 0.25 s is 15 frames
-      {"after-child", t0 + 46.0 / 60}, // the parent continues in the frame the child ends
+      {"child-end", t0 + 46.0 / 60},    // 0.25 s is 15 frames
+      {"after-child", t0 + 46.0 / 60},  // the parent continues in the frame the child ends
   };
   ASSERT_EQ(rec->marks.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {

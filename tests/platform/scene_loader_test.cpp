@@ -45,7 +45,8 @@ TEST_F(SceneLoaderTest, RejectsUnknownTypesViewsAndBindings) {
     std::initializer_list<const char*> parts;
   };
   const Case cases[] = {
-      {R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})", {"'A'", "NoSuchThing", "unknown component type"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})",
+       {"'A'", "NoSuchThing", "unknown component type"}},
       {R"({"objects": [{"name": "A", "components": [{"type": "TapCameraMove", "MovePositionName": "9_9"}]}]})",
        {"'A'", "MovePositionName", "'9_9' is not a view"}},
       {R"({"objects": [{"name": "A", "button": {"onClick": [{"call": "PlayMoveSound.OnClick"}]}}]})",

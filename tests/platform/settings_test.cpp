@@ -61,7 +61,8 @@ TEST_F(SettingsLoad, ATopLevelListIsOneClearError) {
 
 TEST(WebRequestTimeout, AnAmountOutOfRangeKeepsTheDefault) {
   // Reaches the conversion to milliseconds only through SetTimeout; the result is read back by a request.
-  for (double s : {0.0, -1.0, 1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (double s :
+       {0.0, -1.0, 1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(s);
     auto r = WebRequest::Post("https://example.invalid/", {});
     r->SetTimeout(s);

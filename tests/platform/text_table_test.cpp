@@ -69,13 +69,18 @@ TEST_F(TextTableTest, ACatalogueThatPointsOutsideItselfIsRefusedWithTheReason) {
   } cases[] = {
       {"empty", [](std::string& b) { b.clear(); }, "too short for a catalogue header (0 bytes)"},
       {"cut in its header", [](std::string& b) { b.resize(27); }, "too short for a catalogue header (27 bytes)"},
-      {"a PO file", [](std::string& b) { b = "msgid \"\"\nmsgstr \"\"\n" + std::string(40, ' '); }, "no MO magic number"},
+      {"a PO file", [](std::string& b) { b = "msgid \"\"\nmsgstr \"\"\n" + std::string(40, ' '); },
+       "no MO magic number"},
       {"a later revision", [](std::string& b) { SetWord(b, 4, 2u << 16); }, "unknown catalogue revision 2"},
       {"too many messages", [](std::string& b) { SetWord(b, 8, 0x7fffffffu); }, "runs past the end of the file"},
-      {"originals past the end", [](std::string& b) { SetWord(b, 12, std::uint32_t(b.size()) - 4); }, "runs past the end of the file"},
-      {"translations past the end", [](std::string& b) { SetWord(b, 16, 0xfffffff0u); }, "runs past the end of the file"},
-      {"a string past the end", [&](std::string& b) { SetWord(b, originals + 8 + 4, 0xffffff00u); }, "message 1 points past the end"},
-      {"a string too long", [&](std::string& b) { SetWord(b, originals + 16, 0xffffffffu); }, "message 2 points past the end"},
+      {"originals past the end", [](std::string& b) { SetWord(b, 12, std::uint32_t(b.size()) - 4); },
+       "runs past the end of the file"},
+      {"translations past the end", [](std::string& b) { SetWord(b, 16, 0xfffffff0u); },
+       "runs past the end of the file"},
+      {"a string past the end", [&](std::string& b) { SetWord(b, originals + 8 + 4, 0xffffff00u); },
+       "message 1 points past the end"},
+      {"a string too long", [&](std::string& b) { SetWord(b, originals + 16, 0xffffffffu); },
+       "message 2 points past the end"},
       {"cut before a string's end", [](std::string& b) { b.resize(b.size() - 1); }, "points past the end of the file"},
   };
   const std::string path = kFixtures + "/../spoiled.mo";
@@ -128,10 +133,11 @@ TEST_F(TextTableTest, FetchingARefusedCatalogueLogsItAsMissingAndWhy) {
   Step();
   EXPECT_EQ(greeting, "");
   const std::string path = folder + "/ja/Sample.mo";
-  EXPECT_EQ(TraceTexts("log"), (std::vector<std::string>{
-                                   "text table \"Sample\" (ja) not found: " + path,
-                                   "text table \"Sample\" (ja): " + path + ": not a compiled catalogue (no MO magic number)",
-                                   "text table \"Sample\" (ja): no entry \"Greeting\" (the table is missing)"}));
+  EXPECT_EQ(TraceTexts("log"),
+            (std::vector<std::string>{
+                "text table \"Sample\" (ja) not found: " + path,
+                "text table \"Sample\" (ja): " + path + ": not a compiled catalogue (no MO magic number)",
+                "text table \"Sample\" (ja): no entry \"Greeting\" (the table is missing)"}));
 }
 
 struct EntryCase {
@@ -164,9 +170,7 @@ TEST_F(TextTableTest, EntriesShowTheirTextAndLogWhatIsMissing) {
 }
 
 TEST_F(TextTableTest, AFetchArrivesOnTheMainLoopAfterTheConfiguredFrames) {
-  const struct {
-    int setting, frames;
-  } cases[] = {{1, 1}, {5, 5}, {0, 1}};
+  const struct { int setting, frames; } cases[] = {{1, 1}, {5, 5}, {0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);
     TextTable::setDeliveryFrames(c.setting);
@@ -192,7 +196,8 @@ TEST_F(TextTableTest, AFetchArrivesOnTheMainLoopAfterTheConfiguredFrames) {
 TEST_F(TextTableTest, FetchesOfOneFrameAllArriveTogether) {
   std::vector<std::string> got;
   for (const char* lang : {"en", "ja", "zh_TW"})
-    TextTable::Fetch(owner(), "Sample", lang, [&](const TextTable& t) { got.push_back(t.language() + "=" + t.GetEntry("Greeting")); });
+    TextTable::Fetch(owner(), "Sample", lang,
+                     [&](const TextTable& t) { got.push_back(t.language() + "=" + t.GetEntry("Greeting")); });
   Step();
   EXPECT_EQ(got, (std::vector<std::string>{"en=Hello", "ja=こんにちは", "zh_TW=你好"}));
 }
@@ -210,7 +215,8 @@ TEST_F(TextTableTest, AMissingTableArrivesEmptyAndIsLoggedWithItsPath) {
   TextTable::Fetch(owner(), "Nowhere", "ja", [&](const TextTable& t) { found = t.found(); });
   Step();
   EXPECT_FALSE(found);
-  EXPECT_EQ(TraceTexts("log"), std::vector<std::string>{"text table \"Nowhere\" (ja) not found: " + kFixtures + "/ja/Nowhere.mo"});
+  EXPECT_EQ(TraceTexts("log"),
+            std::vector<std::string>{"text table \"Nowhere\" (ja) not found: " + kFixtures + "/ja/Nowhere.mo"});
 }
 
 TEST_F(TextTableTest, WithoutALanguageControllerTheTablesAreEnglish) {

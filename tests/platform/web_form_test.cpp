@@ -44,8 +44,8 @@ TEST_F(WebRequestTest, OfflineTheAnswerIsAConnectionErrorInTheNextFrame) {
   engine().step();
   EXPECT_TRUE(r->isDone());
   EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
-  EXPECT_EQ(TraceTexts("http"), (std::vector<std::string>{"POST http://127.0.0.1:9/ a=b",
-                                                          "error Cannot connect to destination host"}));
+  EXPECT_EQ(TraceTexts("http"),
+            (std::vector<std::string>{"POST http://127.0.0.1:9/ a=b", "error Cannot connect to destination host"}));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST(RandomPlayer, AShortSeedThroughTheGameBreaksNoRule) {
   EXPECT_GT(r.savedGamesContinued, 0);
   EXPECT_GT(r.furthestHintStep, 5) << "the saved games should take the player well into the stage";
   EXPECT_EQ(r.events, 20000);
-  EXPECT_GT(r.framesInScene.count("Stage1Scene") ? r.framesInScene.at("Stage1Scene") : 0, 0) << "the player never got into the stage";
+  EXPECT_GT(r.framesInScene.count("Stage1Scene") ? r.framesInScene.at("Stage1Scene") : 0, 0)
+      << "the player never got into the stage";
   EXPECT_GT(r.saves, 0);
   EXPECT_GT(r.restarts, 0);
 }
@@ -87,13 +88,15 @@ TEST_P(RandomPlayerCatches, ARuleBroken) {
   for (size_t start = 0; start < ops.size();) {
     size_t comma = ops.find(',', start);
     std::string op = ops.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    buttons += R"(, {"name": ")" + op + R"(", "button": {"onClick": [{"call": "RuleBreaker.)" + op + R"(", "object": "Rules"}]}})";
+    buttons += R"(, {"name": ")" + op + R"(", "button": {"onClick": [{"call": "RuleBreaker.)" + op +
+               R"(", "object": "Rules"}]}})";
     start = comma == std::string::npos ? ops.size() : comma + 1;
   }
   test::WriteBytes(dir.file("scenes/Stage1Scene.json"),
                    R"({"objects": [{"name": "Rules", "components": [{"type": "RuleBreaker"}]},
                      {"name": "HintPanel", "active": false},
-                     {"name": "Hints", "components": [{"type": "ShowHintPanel", "HintPanel": "HintPanel"}]})" + buttons + "]}");
+                     {"name": "Hints", "components": [{"type": "ShowHintPanel", "HintPanel": "HintPanel"}]})" +
+                       buttons + "]}");
   RandomPlayOptions o;
   o.events = 400;
   o.dataDir = dir.path();

@@ -52,7 +52,8 @@ TEST(SimulatorTest, BrokenSceneGivesEveryErrorAndNonZeroExit) {
   EXPECT_EQ(count(r.out, "Broken.json: object '"), 3) << r.out;
   EXPECT_NE(r.out.find("'Spot': TapCameraMove.MovePositonName: unknown field"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("'Cam': CameraManager.ParentPanel: no object 'Nowhere'"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("'Move': TapCameraMove.EnableCameraPositionName: expected a view name"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("'Move': TapCameraMove.EnableCameraPositionName: expected a view name"), std::string::npos)
+      << r.out;
 }
 
 TEST(SimulatorTest, FailedExpectationExitsOneAndSaysWhy) {
@@ -62,10 +63,10 @@ TEST(SimulatorTest, FailedExpectationExitsOneAndSaysWhy) {
 }
 
 TEST(SimulatorTest, TapsOnDisabledTargetsAreIgnoredAndSelectorsFindOneObject) {
-  SimRun r = sim(
-      "start Stage1Scene\nframes 1\n"
-      "tap @TapCameraMove[MovePositionName=5_6]\n"
-      "tap @TapCameraMove[EnableCameraPositionName=1_1][MovePositionName=1_4]\n");
+  SimRun r =
+      sim("start Stage1Scene\nframes 1\n"
+          "tap @TapCameraMove[MovePositionName=5_6]\n"
+          "tap @TapCameraMove[EnableCameraPositionName=1_1][MovePositionName=1_4]\n");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("tap @TapCameraMove[MovePositionName=5_6] ignored"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("view 1_4"), std::string::npos) << r.out;
@@ -75,10 +76,10 @@ TEST(SimulatorTest, TapsOnDisabledTargetsAreIgnoredAndSelectorsFindOneObject) {
 }
 
 TEST(SimulatorTest, RestartComesBackWithTheSameStoreAndFreshProcessState) {
-  SimRun r = sim(
-      "start Stage1Scene\nframes 1\ngoto 6_4\nframes 1\ntap Stage1_6_4_Move_6_6\n"
-      "restart\nexpect scene TitleScene\nstart Stage1Scene\nframes 1\nexpect view 1_1\n"
-      "expect prefs checkStoneStatue 1\nexpect prefs checkHoseSide none\n");
+  SimRun r =
+      sim("start Stage1Scene\nframes 1\ngoto 6_4\nframes 1\ntap Stage1_6_4_Move_6_6\n"
+          "restart\nexpect scene TitleScene\nstart Stage1Scene\nframes 1\nexpect view 1_1\n"
+          "expect prefs checkStoneStatue 1\nexpect prefs checkHoseSide none\n");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(count(r.out, "restart"), 1);
   EXPECT_EQ(count(r.out, "scene TitleScene"), 1) << "the program starts again at the title";
@@ -101,14 +102,16 @@ TEST(SimulatorTest, TypeNeedsAFocusedFieldAndNetworkAndAdsCheckTheirWords) {
   EXPECT_EQ(sim("start Stage1Scene\ntype abc\n").code, 2);
   EXPECT_EQ(sim("start Stage1Scene\nnetwork maybe\n").code, 2);
   EXPECT_EQ(sim("start Stage1Scene\nads sometimes\n").code, 2);
-  SimRun r = sim("start Stage1Scene\nframes 1\ntap MenuButton\ntap ReportButton\ntap ReportInput\n"
-                 "type \"two words\"\ntype !\nexpect text ReportInput \"two words!\"\n");
+  SimRun r =
+      sim("start Stage1Scene\nframes 1\ntap MenuButton\ntap ReportButton\ntap ReportInput\n"
+          "type \"two words\"\ntype !\nexpect text ReportInput \"two words!\"\n");
   EXPECT_EQ(r.code, 0) << r.out;
 }
 
 TEST(SimulatorTest, PrefsPreparesTheSavedGameThatTheStageStartsFrom) {
-  SimRun r = sim("prefs getHouki 1\nprefs hasHouki 1\nstart Stage1Scene\nframes 1\n"
-                 "expect active NA_Houki yes\nexpect active NA_Jougi no\nexpect prefs hasHouki 1\n");
+  SimRun r =
+      sim("prefs getHouki 1\nprefs hasHouki 1\nstart Stage1Scene\nframes 1\n"
+          "expect active NA_Houki yes\nexpect active NA_Jougi no\nexpect prefs hasHouki 1\n");
   EXPECT_EQ(r.code, 0) << r.out;
   SimRun bad = sim("prefs hasHouki yes\n");
   EXPECT_EQ(bad.code, 2);
@@ -121,10 +124,11 @@ TEST(SimulatorTest, WaitAndFramesRefuseWhatIsNotAPlainAmountWithTheLine) {
     bool ok;
   };
   const Case cases[] = {
-      {"wait 0.5", true},     {"wait 0", true},      {"frames 3", true},        {"frames 0", true},
-      {"wait 5x", false},     {"wait -1", false},    {"wait nan", false},       {"wait inf", false},
-      {"wait 1e300", false},  {"wait 3601", false},  {"wait ", false},          {"frames -1", false},
-      {"frames 2.5", false},  {"frames 1e3", false}, {"frames 99999999999999999999", false},
+      {"wait 0.5", true},       {"wait 0", true},      {"frames 3", true},
+      {"frames 0", true},       {"wait 5x", false},    {"wait -1", false},
+      {"wait nan", false},      {"wait inf", false},   {"wait 1e300", false},
+      {"wait 3601", false},     {"wait ", false},      {"frames -1", false},
+      {"frames 2.5", false},    {"frames 1e3", false}, {"frames 99999999999999999999", false},
       {"frames 216001", false},
   };
   for (const Case& c : cases) {

@@ -37,11 +37,12 @@ class SoundTest : public testing::GameTest {
 
 TEST_F(SoundTest, EffectsByNameHeardOnlyWithAClipAndTheSwitchOn) {
   se->PlaySound("CorrectSound");
-  se->PlaySound("MoveSound");      // accepted, but no clip in this scene
-  se->PlaySound("NoSuchSound");    // not a name of the player
+  se->PlaySound("MoveSound");    // accepted, but no clip in this scene
+  se->PlaySound("NoSuchSound");  // not a name of the player
   vc->VolumeChange();
   se->PlaySound("CorrectSound");
-  EXPECT_EQ(TraceTexts("se"), (std::vector<std::string>{"CorrectSound", "MoveSound silent", "NoSuchSound silent", "CorrectSound silent"}));
+  EXPECT_EQ(TraceTexts("se"), (std::vector<std::string>{"CorrectSound", "MoveSound silent", "NoSuchSound silent",
+                                                        "CorrectSound silent"}));
   EXPECT_TRUE(Find("Pics/SeOff")->activeSelf());
   EXPECT_FALSE(Find("Pics/SeOn")->activeSelf());
 }
@@ -79,8 +80,9 @@ TEST_F(SoundTest, MusicRequestsFollowTheMusicSwitch) {
   EXPECT_FALSE(src->isPlaying());
   vc->BGMVolumeChange();  // on again: the music restarts
   EXPECT_TRUE(src->isPlaying());
-  EXPECT_EQ(TraceTexts("bgm"), (std::vector<std::string>{"BackGroundMusic", "FadeOutBackGroundMusic", "BackGroundMusic", "StopSound",
-                                                         "StopSound silent", "BackGroundMusic silent", "BackGroundMusic"}));
+  EXPECT_EQ(TraceTexts("bgm"),
+            (std::vector<std::string>{"BackGroundMusic", "FadeOutBackGroundMusic", "BackGroundMusic", "StopSound",
+                                      "StopSound silent", "BackGroundMusic silent", "BackGroundMusic"}));
 }
 
 TEST_F(SoundTest, SwitchFlagsFollowTheLastChangedSwitch) {

@@ -94,7 +94,10 @@ class LoopbackHttpServer {
       }
       if (headerEnd != std::string::npos && data.size() >= headerEnd + 4 + contentLength) break;
     }
-    if (headerEnd == std::string::npos) { ::close(c); return; }
+    if (headerEnd == std::string::npos) {
+      ::close(c);
+      return;
+    }
     Request r = parseHead(data.substr(0, headerEnd));
     r.body = data.substr(headerEnd + 4, contentLength);
     {
@@ -114,7 +117,8 @@ class LoopbackHttpServer {
       cv_.wait(lock, [this] { return released_ || stopping_; });
     }
     const std::string status = a == Answer::ServerError ? "500 Internal Server Error" : "200 OK";
-    const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    const std::string reply =
+        "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
     ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
     ::close(c);
   }

@@ -48,7 +48,8 @@ TEST_F(EndingTest, SixteenTextsWithTheirSpeakers) {
   const char* speakers = "HMMMHHHMMMMMHHMM";
   std::vector<std::string> want;
   for (int i = 0; i < 16; ++i)
-    want.push_back(std::string("MessagePanel ") + (speakers[i] == 'H' ? "Aoi" : "Me") + ": \"ed" + std::to_string(i + 1) + "\"");
+    want.push_back(std::string("MessagePanel ") + (speakers[i] == 'H' ? "Aoi" : "Me") + ": \"ed" +
+                   std::to_string(i + 1) + "\"");
   EXPECT_EQ(TraceTexts("text"), want);
   EXPECT_EQ(Count("se"), 16u);
   EXPECT_TRUE(ControlTapObject::onGoingEvent);  // the ending never gives the gate back
@@ -119,7 +120,8 @@ TEST_F(EndingTest, TheLetterButtonComesASecondAfterTheOthers) {
 // The final buttons as the scene wires them: the store page and the channel from the settings, then the title.
 TEST_F(EndingTest, TheFinalButtonsOpenTheReviewPageAndTheChannelAndLeadToTheTitle) {
   const auto file = std::filesystem::temp_directory_path() / ("ending-links-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"links": {"storePage": "https://store.example/er", "messagingChannel": "https://chat.example/er"}})";
+  std::ofstream(file)
+      << R"({"links": {"storePage": "https://store.example/er", "messagingChannel": "https://chat.example/er"}})";
   Settings::UseFile(file.string());
   start();
   for (int i = 0; i < 16; ++i) DismissNextText(board);

@@ -92,7 +92,8 @@ TEST_F(MessageGameTest, AnEmojiIsTypedWhole) {
   std::vector<std::string> labels;
   for (int f = 0; f < 12; ++f) {
     Step();
-    if (labels.empty() || labels.back() != Label("MessagePanel/Panel/Page/Text")) labels.push_back(Label("MessagePanel/Panel/Page/Text"));
+    if (labels.empty() || labels.back() != Label("MessagePanel/Panel/Page/Text"))
+      labels.push_back(Label("MessagePanel/Panel/Page/Text"));
   }
   EXPECT_EQ(labels, (std::vector<std::string>{"", "😀", "😀x"}));
 }

@@ -133,7 +133,8 @@ TEST_F(OpeningTest, LanguageObjectsAndTheSoundSwitchPicture) {
   start("ko");
   Step();
   EXPECT_TRUE(Find("Title/Title_KR")->activeSelf());
-  for (const char* other : {"Title/Title_EN", "Title/Title_JP", "Title/Title_CT"}) EXPECT_FALSE(Find(other)->activeSelf()) << other;
+  for (const char* other : {"Title/Title_EN", "Title/Title_JP", "Title/Title_CT"})
+    EXPECT_FALSE(Find(other)->activeSelf()) << other;
   EXPECT_TRUE(shown("SoundButton/SoundOff"));
   EXPECT_FALSE(shown("SoundButton/SoundOn"));
   EXPECT_EQ(TraceTexts("video"), (std::vector<std::string>{"release VideoPlayerObject", "release VideoPlayerObject2"}));

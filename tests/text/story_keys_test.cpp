@@ -11,8 +11,9 @@ namespace {
 
 TEST(StoryKeys, EveryKeyTheCodeReadsIsInEveryLanguage) {
   const std::string folder = TextTable::CatalogueFolder(std::string(ER_SOURCE_DIR) + "/data");
-  const std::pair<const char*, std::vector<std::string>> tables[] = {
-      {"Stage1_StageMessage", TextWriter::Keys()}, {"OP1", TextWriterOpening::Keys()}, {"ED", TextWriterEnding::Keys()}};
+  const std::pair<const char*, std::vector<std::string>> tables[] = {{"Stage1_StageMessage", TextWriter::Keys()},
+                                                                     {"OP1", TextWriterOpening::Keys()},
+                                                                     {"ED", TextWriterEnding::Keys()}};
   EXPECT_EQ(tables[0].second.size(), 27u);  // "Speaker" and the remarks
   EXPECT_EQ(tables[1].second.size(), 7u);
   EXPECT_EQ(tables[2].second.size(), 19u);

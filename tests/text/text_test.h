@@ -1,8 +1,8 @@
 // Shared fixture of the story text tests: the small fixture tables and a player who reads and taps on.
 #pragma once
 
-#include "support/game_test.h"
 #include "platform/text_table.h"
+#include "support/game_test.h"
 #include "text/typewriter.h"
 
 namespace er::testing {

@@ -50,7 +50,9 @@ TEST_F(TextWriterTest, EveryRemarkIsStartableByItsNameAndShowsItsOwnText) {
     DismissNextText(board);
     EXPECT_FALSE(boardShown());
     EXPECT_FALSE(ControlTapObject::onGoingEvent);
-    const std::string text = std::string(r.key) == "Text_Error" ? "Oops 😀" : std::string(r.key) == "Text_Fruits" ? "Fruit" : std::string(r.key).substr(5) + "?";
+    const std::string text = std::string(r.key) == "Text_Error"    ? "Oops 😀"
+                             : std::string(r.key) == "Text_Fruits" ? "Fruit"
+                                                                   : std::string(r.key).substr(5) + "?";
     EXPECT_EQ(TraceTexts("text"), std::vector<std::string>{"MessageBoard Me: \"" + text + "\""});
   }
   EXPECT_FALSE(writer->StartRoutine("ShowStageMessage_Nothing"));
@@ -62,8 +64,8 @@ TEST_F(TextWriterTest, OneTapCompletesTheRemarkTheNextDismissesIt) {
   Tap("HotSpot_Error");
   EXPECT_TRUE(boardShown());
   Step(3);
-  EXPECT_EQ(Label("MessageBoard/Talk"), "");   // 3 frames: no unit due yet
-  Press();                                      // completes
+  EXPECT_EQ(Label("MessageBoard/Talk"), "");  // 3 frames: no unit due yet
+  Press();                                    // completes
   EXPECT_EQ(Label("MessageBoard/Talk"), "Oops 😀");
   EXPECT_TRUE(board->playing);
   Step();
@@ -72,7 +74,7 @@ TEST_F(TextWriterTest, OneTapCompletesTheRemarkTheNextDismissesIt) {
   EXPECT_EQ(Count("se"), 0u);
   Step(10);
   EXPECT_TRUE(boardShown());
-  Press();                                      // dismisses
+  Press();  // dismisses
   EXPECT_FALSE(boardShown());
   EXPECT_FALSE(ControlTapObject::onGoingEvent);
   EXPECT_EQ(TraceTexts("se"), std::vector<std::string>{"MessageTapSound silent"});

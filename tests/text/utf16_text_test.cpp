@@ -10,7 +10,14 @@ TEST(Utf16Text, LengthCountsCodeUnits) {
   const struct {
     const char* text;
     std::size_t units;
-  } cases[] = {{"", 0}, {"abc", 3}, {"日本語", 3}, {"a😀b", 4}, {"🍰🍰", 4}, {"\xff" "a", 2}};
+  } cases[] = {{"", 0},
+               {"abc", 3},
+               {"日本語", 3},
+               {"a😀b", 4},
+               {"🍰🍰", 4},
+               {"\xff"
+                "a",
+                2}};
   for (const auto& c : cases) EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
 }
 

@@ -87,8 +87,14 @@ TEST_F(DrawListTest, EveryVisibleKindOfChangeChangesTheSignature) {
       {"another alignment", [this] { Find("Words")->label->align = "left"; }},
       {"a button disabled", [this] { Find("Knob")->button->interactable = false; }},
       {"a slider moved", [this] { Find("Bar")->slider->value = 0.75f; }},
-      {"a stroke begun", [this] { Find("Memo")->canvas->strokes.push_back({{0, 0}}); }},
-      {"a stroke drawn on", [this] { Find("Memo")->canvas->strokes.back().push_back({5, 5}); }},
+      {"a stroke begun",
+       [this] {
+         Find("Memo")->canvas->strokes.push_back({{0, 0}});
+       }},
+      {"a stroke drawn on",
+       [this] {
+         Find("Memo")->canvas->strokes.back().push_back({5, 5});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,11 +127,11 @@ TEST_F(DrawListTest, ClicksGoToTheTopmostTargetAndPanelsBlock) {
     const char* target;  // "" for none
   } cases[] = {
       {{-300, 0}, "Spot"},
-      {{300, 0}, ""},           // a disabled hit area lets the pointer through to the wall, which takes no clicks
+      {{300, 0}, ""},  // a disabled hit area lets the pointer through to the wall, which takes no clicks
       {{0, 400}, "Diamond"},
-      {{80, 480}, ""},          // inside the box but outside the polygon
-      {{0, -400}, "Knob"},      // a click on the caption goes up to its button
-      {{300, -400}, ""},        // a button that is not interactable swallows the click
+      {{80, 480}, ""},      // inside the box but outside the polygon
+      {{0, -400}, "Knob"},  // a click on the caption goes up to its button
+      {{300, -400}, ""},    // a button that is not interactable swallows the click
       {{0, 0}, ""},
   };
   for (const Case& c : cases) {

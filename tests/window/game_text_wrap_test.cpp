@@ -31,8 +31,8 @@ float Width(const std::string& s) {
 
 // Brackets that may not end a line, and marks that may not start one.
 const std::set<std::uint32_t> kOpening = {'(', '[', 0x300C, 0x300E, 0x3008, 0x300A, 0xFF08, 0x3010, 0x201C, 0x2018};
-const std::set<std::uint32_t> kClosing = {')', ']', 0x300D, 0x300F, 0x3009, 0x300B, 0xFF09, 0x3011, 0x3001,
-                                          0x3002, 0xFF0C, 0xFF01, 0xFF1F, '.', ',', '!', '?'};
+const std::set<std::uint32_t> kClosing = {')',    ']',    0x300D, 0x300F, 0x3009, 0x300B, 0xFF09, 0x3011, 0x3001,
+                                          0x3002, 0xFF0C, 0xFF01, 0xFF1F, '.',    ',',    '!',    '?'};
 
 std::string WithoutBreaks(const std::string& s) {
   std::string out;
@@ -72,9 +72,11 @@ TEST(GameTextWrapTest, EveryTableTextBreaksByTheRulesInEveryLanguage) {
             }
             if (i + 1 < lines.size() && !lines[i + 1].empty()) {
               EXPECT_FALSE(kOpening.count(LastCodePoint(l))) << "line ends with an opening bracket: " << l;
-              EXPECT_FALSE(kClosing.count(FirstCodePoint(lines[i + 1]))) << "line starts with a closing mark: " << lines[i + 1];
+              EXPECT_FALSE(kClosing.count(FirstCodePoint(lines[i + 1])))
+                  << "line starts with a closing mark: " << lines[i + 1];
               const auto cat = utf8proc_category(utf8proc_int32_t(FirstCodePoint(lines[i + 1])));
-              EXPECT_FALSE(cat == UTF8PROC_CATEGORY_MN || cat == UTF8PROC_CATEGORY_ME) << "a combining mark starts a line";
+              EXPECT_FALSE(cat == UTF8PROC_CATEGORY_MN || cat == UTF8PROC_CATEGORY_ME)
+                  << "a combining mark starts a line";
             }
           }
           // Nothing is lost or added but the spaces and newlines where lines break.

@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kW = 540, kH = 720;       // half the view's 1080 x 1440: enough for the 6-unit outlines
+constexpr int kW = 540, kH = 720;  // half the view's 1080 x 1440: enough for the 6-unit outlines
 constexpr float kScale = 0.5f;
-constexpr float kMargin = 40;           // view units a face may spill beyond its tap area on a side
+constexpr float kMargin = 40;  // view units a face may spill beyond its tap area on a side
 
 struct Box {
   float x0, y0, x1, y1;  // view pixels, y down
@@ -56,7 +56,8 @@ class HotSpotsTest : public testing::GameTest {
       SDL_Surface* pic = Draw(o.image->file, w, h);
       if (!pic) return;
       const Vec3 c = o.worldPosition();
-      SDL_Rect dst{int((c.x - vc.x) * kScale + kW / 2.f - w / 2.f), int(kH / 2.f - (c.y - vc.y) * kScale - h / 2.f), w, h};
+      SDL_Rect dst{int((c.x - vc.x) * kScale + kW / 2.f - w / 2.f), int(kH / 2.f - (c.y - vc.y) * kScale - h / 2.f), w,
+                   h};
       SDL_SetSurfaceBlendMode(pic, SDL_BLENDMODE_BLEND);
       SDL_BlitSurface(pic, nullptr, canvas, &dst);
       SDL_FreeSurface(pic);
@@ -92,7 +93,8 @@ class HotSpotsTest : public testing::GameTest {
   }
   static void Outline(SDL_Surface* s, const Box& b, Uint32 colour) {
     const int x0 = int(b.x0), y0 = int(b.y0), w = std::max(1, int(b.x1 - b.x0)), h = std::max(1, int(b.y1 - b.y0));
-    for (SDL_Rect r : {SDL_Rect{x0, y0, w, 2}, SDL_Rect{x0, y0 + h - 2, w, 2}, SDL_Rect{x0, y0, 2, h}, SDL_Rect{x0 + w - 2, y0, 2, h}})
+    for (SDL_Rect r : {SDL_Rect{x0, y0, w, 2}, SDL_Rect{x0, y0 + h - 2, w, 2}, SDL_Rect{x0, y0, 2, h},
+                       SDL_Rect{x0 + w - 2, y0, 2, h}})
       SDL_FillRect(s, &r, colour);
   }
 };
@@ -117,14 +119,16 @@ TEST_F(HotSpotsTest, EveryTapAreaStandsOnTheThingItNames) {
       if (!o.hitArea || !o.activeInHierarchy() || !o.hitArea->polygon.empty()) return;
       const Vec3 c = o.worldPosition();
       const float cx = (c.x - vc.x) * kScale + kW / 2.f, cy = kH / 2.f - (c.y - vc.y) * kScale;
-      const Box area{cx - o.size.x * kScale / 2, cy - o.size.y * kScale / 2, cx + o.size.x * kScale / 2, cy + o.size.y * kScale / 2};
+      const Box area{cx - o.size.x * kScale / 2, cy - o.size.y * kScale / 2, cx + o.size.x * kScale / 2,
+                     cy + o.size.y * kScale / 2};
       // The faces under a 3 x 3 grid of the area: one that fits the area (within the margin) is the thing tapped.
       const float m = kMargin * kScale;
       Box best{};
       float bestSpill = 1e9f;
       for (float fx : {0.5f, 0.25f, 0.75f})
         for (float fy : {0.5f, 0.25f, 0.75f}) {
-          const Box face = Face(canvas, int(area.x0 + (area.x1 - area.x0) * fx), int(area.y0 + (area.y1 - area.y0) * fy));
+          const Box face =
+              Face(canvas, int(area.x0 + (area.x1 - area.x0) * fx), int(area.y0 + (area.y1 - area.y0) * fy));
           const float spill = std::max({area.x0 - face.x0, face.x1 - area.x1, area.y0 - face.y0, face.y1 - area.y1});
           if (spill < bestSpill) bestSpill = spill, best = face;
         }
@@ -132,8 +136,9 @@ TEST_F(HotSpotsTest, EveryTapAreaStandsOnTheThingItNames) {
       ++areas;
       if (bestSpill > m)
         misses.push_back(o.path() + ": every face under it spills at least " + std::to_string(int(bestSpill / kScale)) +
-                         " units beyond it (tap area " + std::to_string(int(o.size.x)) + "x" + std::to_string(int(o.size.y)) +
-                         ", nearest face " + std::to_string(int((best.x1 - best.x0) / kScale)) + "x" +
+                         " units beyond it (tap area " + std::to_string(int(o.size.x)) + "x" +
+                         std::to_string(int(o.size.y)) + ", nearest face " +
+                         std::to_string(int((best.x1 - best.x0) / kScale)) + "x" +
                          std::to_string(int((best.y1 - best.y0) / kScale)) + ")");
     });
     for (const auto& [area, face] : marks) {

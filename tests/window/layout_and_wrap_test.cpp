@@ -13,9 +13,9 @@ TEST(ScreenLayoutTest, FitsTheReferenceScreenWithBars) {
     int w, h;
     PixelRect viewport;
   } cases[] = {
-      {540, 960, {0, 0, 540, 960}},       // same shape: no bars
-      {1000, 960, {230, 0, 540, 960}},    // wider: bars left and right
-      {540, 1200, {0, 120, 540, 960}},    // taller: bars above and below
+      {540, 960, {0, 0, 540, 960}},     // same shape: no bars
+      {1000, 960, {230, 0, 540, 960}},  // wider: bars left and right
+      {540, 1200, {0, 120, 540, 960}},  // taller: bars above and below
       {1080, 1920, {0, 0, 1080, 1920}},
   };
   for (const Case& c : cases) {
@@ -64,17 +64,17 @@ TEST(TextWrapTest, BreaksAtSpacesBetweenCjkCharactersAndInsideTooLongWords) {
       {"the red key opens", 9, {"the red", "key opens"}},
       {"short", 40, {"short"}},
       {"ようこそ世界", 6, {"ようこ", "そ世界"}},
-      {"はい。いいえ", 6, {"はい。", "いいえ"}},          // the full stop stays with the line it ends
+      {"はい。いいえ", 6, {"はい。", "いいえ"}},              // the full stop stays with the line it ends
       {"열쇠가 필요해 보여", 12, {"열쇠가", "필요해 보여"}},  // Korean breaks between words
       {"abc 환영합니다", 8, {"abc", "환영합니", "다"}},       // and cuts only a word wider than the box
-      {"あいう「え」", 8, {"あいう", "「え」"}},           // an opening bracket goes down with its word
-      {"あいうえ〉お", 8, {"あいう", "え〉お"}},           // a closing bracket stays up with the word it closes
+      {"あいう「え」", 8, {"あいう", "「え」"}},              // an opening bracket goes down with its word
+      {"あいうえ〉お", 8, {"あいう", "え〉お"}},              // a closing bracket stays up with the word it closes
       {"書架（本棚）です", 12, {"書架（本棚）", "です"}},
-      {"abcde\xcc\x81", 5, {"abcd", "e\xcc\x81"}},      // a combining accent stays with its letter
-      {"ab\n\ncd", 9, {"ab", "", "cd"}},                 // an empty line between two newlines is kept
+      {"abcde\xcc\x81", 5, {"abcd", "e\xcc\x81"}},  // a combining accent stays with its letter
+      {"ab\n\ncd", 9, {"ab", "", "cd"}},            // an empty line between two newlines is kept
       {"ab\n", 9, {"ab", ""}},
-      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},           // a word wider than the box is cut
-      {"one\ntwo three", 20, {"one", "two three"}},       // newlines always break
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},     // a word wider than the box is cut
+      {"one\ntwo three", 20, {"one", "two three"}},  // newlines always break
       {"room 部屋", 8, {"room 部", "屋"}},
   };
   for (const Case& c : cases) {
@@ -98,13 +98,13 @@ TEST(TextWrapTest, BackspaceRemovesWhatTheReaderSeesAsOneCharacter) {
     const char* text;
     const char* after;
   } cases[] = {
-      {"ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "ok"},             // thumbs up with a skin tone
-      {"x\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", "x"},               // a flag: two regional indicators
-      {"cafe\xCC\x81", "caf"},                                         // e with a combining acute
+      {"ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "ok"},              // thumbs up with a skin tone
+      {"x\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", "x"},                // a flag: two regional indicators
+      {"cafe\xCC\x81", "caf"},                                   // e with a combining acute
       {"\xEA\xB0\x80\xE1\x84\x80\xE1\x85\xA1", "\xEA\xB0\x80"},  // a Hangul syllable of jamo
-      {"a\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", "a"}, // a joined emoji sequence
+      {"a\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", "a"},    // a joined emoji sequence
       {"ab\r\n", "ab"},
-      {"\xFF", ""},                                                     // a stray byte goes on its own
+      {"\xFF", ""},  // a stray byte goes on its own
   };
   for (const Case& c : cases) {
     std::string s = c.text;
@@ -115,8 +115,14 @@ TEST(TextWrapTest, BackspaceRemovesWhatTheReaderSeesAsOneCharacter) {
 
 TEST(DeviceLanguageTest, PosixLocalesBecomeLanguageTags) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ja_JP.UTF-8", "ja-JP"}, {"zh_TW", "zh-TW"}, {"ko_KR.eucKR", "ko-KR"}, {"en_US.UTF-8@euro", "en-US"},
-      {"C", ""}, {"POSIX", ""}, {"", ""}, {"de", "de"},
+      {"ja_JP.UTF-8", "ja-JP"},
+      {"zh_TW", "zh-TW"},
+      {"ko_KR.eucKR", "ko-KR"},
+      {"en_US.UTF-8@euro", "en-US"},
+      {"C", ""},
+      {"POSIX", ""},
+      {"", ""},
+      {"de", "de"},
   };
   for (auto [posix, tag] : cases) EXPECT_EQ(LanguageTagFromPosix(posix), tag) << posix;
 }

@@ -235,9 +235,9 @@ TEST_F(PainterTest, AnOverlaysTransparentBorderIsCutOffAndItsDrawingStaysInPlace
   // 800 x 800 box (scene y grows upwards).
   const Rgb green{40, 160, 80};
   const std::pair<Vec2, Rgb> cases[] = {
-      {{240, 240}, green}, {{170, 310}, green}, {{310, 170}, green},  // inside, near its corners
-      {{140, 240}, {0, 0, 0}}, {{340, 240}, {0, 0, 0}}, {{240, 340}, {0, 0, 0}}, {{240, 140}, {0, 0, 0}},
-      {{-300, -300}, {0, 0, 0}}};
+      {{240, 240}, green},     {{170, 310}, green},      {{310, 170}, green},  // inside, near its corners
+      {{140, 240}, {0, 0, 0}}, {{340, 240}, {0, 0, 0}},  {{240, 340}, {0, 0, 0}},
+      {{240, 140}, {0, 0, 0}}, {{-300, -300}, {0, 0, 0}}};
   for (const auto& [at, want] : cases) EXPECT_EQ(At(at), want) << at.x << "," << at.y;
   const std::size_t whole = std::size_t(208) * 208 * 4;  // the picture drawn at 200 x 200 pixels, in its bucket
   EXPECT_LT(cache_->bytes() * 10, whole) << "a tenth of the whole at most: " << cache_->bytes();

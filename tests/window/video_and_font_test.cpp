@@ -23,7 +23,8 @@ void ExpectNear(std::array<int, 3> got, std::array<int, 3> want) {
 }
 
 // 0.5 s of yellow, then 0.5 s of cyan, at 10 frames a second, 64 x 48, AV1 in IVF; made with
-//   ffmpeg -f lavfi -i "color=c=0xF0DC14:s=64x48:r=10:d=0.5[a];color=c=0x14C8DC:s=64x48:r=10:d=0.5[b];[a][b]concat=n=2:v=1"
+//   ffmpeg -f lavfi -i
+//   "color=c=0xF0DC14:s=64x48:r=10:d=0.5[a];color=c=0x14C8DC:s=64x48:r=10:d=0.5[b];[a][b]concat=n=2:v=1"
 //     -frames:v 10 -c:v libaom-av1 -crf 20 -b:v 0 -cpu-used 6 -g 5 -threads 1 -pix_fmt yuv420p -f ivf
 const std::string kTwoColours = std::string(ER_SOURCE_DIR) + "/tests/window/data/video/yellow_then_cyan.ivf";
 

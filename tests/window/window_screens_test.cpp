@@ -1,5 +1,5 @@
-// Runs the window on its own Xvfb server on a small stage and checks its screenshots against the scene: the current view's
-// picture fills its box, a faded image is drawn with its alpha, a missing picture shows a placeholder, a video
+// Runs the window on its own Xvfb server on a small stage and checks its screenshots against the scene: the current
+// view's picture fills its box, a faded image is drawn with its alpha, a missing picture shows a placeholder, a video
 // shows on its surface until released, memo strokes follow the drag, texts and the disabled look are drawn.
 #include <SDL_image.h>
 #include <unistd.h>
@@ -46,7 +46,9 @@ std::string Quote(const std::string& s) {
   for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out;
 }
-std::string Str(Rgb c) { return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")"; }
+std::string Str(Rgb c) {
+  return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
+}
 
 class WindowScreensTest : public testing::GameTest {
  protected:
@@ -69,8 +71,11 @@ class WindowScreensTest : public testing::GameTest {
     cmd << "Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> " << display << " 2> /dev/null & xvfb=$!; "
         << "for i in $(seq 100); do [ -s " << display << " ] && break; sleep 0.05; done; "
         << "DISPLAY=:$(cat " << display << ") SDL_AUDIODRIVER=dummy " << ER_WINDOW_EXE << " --data " << dir_ / "data"
-        << " --script " << fs::path(ER_SOURCE_DIR) / "tests/window/tour.sim" << " --screenshot-dir " << dir_ / "shots"
-        << " --trace " << dir_ / "trace.txt" << " --window 600x900 --language ja-JP > " << dir_ / "out.txt" << " 2>&1; "
+        << " --script " << fs::path(ER_SOURCE_DIR) / "tests/window/tour.sim"
+        << " --screenshot-dir " << dir_ / "shots"
+        << " --trace " << dir_ / "trace.txt"
+        << " --window 600x900 --language ja-JP > " << dir_ / "out.txt"
+        << " 2>&1; "
         << "rc=$?; kill $xvfb; wait $xvfb 2> /dev/null; exit $rc";
     exitCode_ = std::system(("bash -c '" + Quote(cmd.str()) + "'").c_str());
   }
@@ -124,14 +129,16 @@ class WindowScreensTest : public testing::GameTest {
     const SceneRect box = Box(name);
     std::vector<SceneRect> others;
     ForEachObject(*engine().sceneRoot(), [&](SceneObject& o) {
-      if (o.parent() && o.name() != name && o.name() != "ParentPanel" && (o.image || o.label || o.button || o.canvas || o.isInputField))
+      if (o.parent() && o.name() != name && o.name() != "ParentPanel" &&
+          (o.image || o.label || o.button || o.canvas || o.isInputField))
         others.push_back({o.worldPosition().x, o.worldPosition().y, o.size.x + 40, o.size.y + 40});
     });
     std::vector<Vec2> pts;
     for (float x = box.cx - box.w / 2 + 30; x < box.cx + box.w / 2 - 20; x += 60)
       for (float y = box.cy - box.h / 2 + 30; y < box.cy + box.h / 2 - 20; y += 60) {
         const Vec2 p{x, y};
-        if (std::none_of(others.begin(), others.end(), [&](const SceneRect& r) { return r.contains(p); })) pts.push_back(p);
+        if (std::none_of(others.begin(), others.end(), [&](const SceneRect& r) { return r.contains(p); }))
+          pts.push_back(p);
       }
     return pts;
   }
@@ -151,9 +158,11 @@ const Rgb kRed{200, 60, 50}, kBlue{40, 80, 180}, kMagenta{217, 26, 191}, kYellow
 
 TEST_F(WindowScreensTest, TheCurrentViewsPictureFillsItsBoxInEveryShot) {
   const auto views = ViewsOfShots();
-  const std::map<std::string, std::pair<std::string, Rgb>> expected = {
-      {"view_1_1", {"1_1", kRed}}, {"view_1_2", {"1_2", kBlue}}, {"view_1_3", {"1_3", kMagenta}},
-      {"view_1_2_released", {"1_2", kBlue}}, {"view_1_1_memo", {"1_1", kRed}}};
+  const std::map<std::string, std::pair<std::string, Rgb>> expected = {{"view_1_1", {"1_1", kRed}},
+                                                                       {"view_1_2", {"1_2", kBlue}},
+                                                                       {"view_1_3", {"1_3", kMagenta}},
+                                                                       {"view_1_2_released", {"1_2", kBlue}},
+                                                                       {"view_1_1_memo", {"1_1", kRed}}};
   for (auto& [shot, want] : expected) {
     SCOPED_TRACE(shot);
     ASSERT_EQ(views.count(shot), 1u) << "the trace has no shot " << shot;
@@ -167,8 +176,8 @@ TEST_F(WindowScreensTest, TheCurrentViewsPictureFillsItsBoxInEveryShot) {
     const auto pts = FreePoints("View_" + want.first);
     ASSERT_GT(pts.size(), 100u);
     // A placeholder is crossed out by thin lines; a picture is all its colour.
-    EXPECT_GE(Share(*s, pts, want.second, 12), want.second == kMagenta ? 0.9 : 0.99) << "colour at the view's centre "
-                                                                                       << Str(s->at({0, 100}));
+    EXPECT_GE(Share(*s, pts, want.second, 12), want.second == kMagenta ? 0.9 : 0.99)
+        << "colour at the view's centre " << Str(s->at({0, 100}));
   }
 }
 
@@ -238,8 +247,10 @@ TEST_F(WindowScreensTest, ADisabledButtonIsDimmed) {
 
 TEST_F(WindowScreensTest, MissingAndBrokenPicturesAreReportedByFileAndObject) {
   const std::string out = Read("out.txt");
-  EXPECT_NE(out.find("image 'art/gone.png' of object 'ParentPanel/View_1_3' cannot be loaded"), std::string::npos) << out;
-  EXPECT_NE(out.find("image 'art/broken.png' of object 'ParentPanel/View_1_3/Poster' cannot be loaded"), std::string::npos);
+  EXPECT_NE(out.find("image 'art/gone.png' of object 'ParentPanel/View_1_3' cannot be loaded"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("image 'art/broken.png' of object 'ParentPanel/View_1_3/Poster' cannot be loaded"),
+            std::string::npos);
   auto s = Load("view_1_3");
   ASSERT_TRUE(s);
   Show("1_3");

@@ -57,7 +57,9 @@ void FullScreenAd::present(std::function<void(const Reward&)> onReward) {
   AdNetwork::present(shared_from_this(), std::move(onReward));
 }
 
-void InterstitialAd::Load(const std::string& id, const AdRequest&, LoadCallback done) { loadAs<InterstitialAd>(id, done); }
+void InterstitialAd::Load(const std::string& id, const AdRequest&, LoadCallback done) {
+  loadAs<InterstitialAd>(id, done);
+}
 void RewardedAd::Load(const std::string& id, const AdRequest&, LoadCallback done) { loadAs<RewardedAd>(id, done); }
 void AppOpenAd::Load(const std::string& id, const AdRequest&, LoadCallback done) { loadAs<AppOpenAd>(id, done); }
 
@@ -71,7 +73,8 @@ AdSize AdSize::CurrentOrientationAnchoredAdaptive(int width) {
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
     : unitId_(std::move(adUnitId)), size_(size), position_(position) {
   Engine::get().trace().emit("ad", "banner-view " + unitId_ + " " + std::to_string(size_.width) + "x" +
-                                       std::to_string(size_.height) + (position_ == AdPosition::Bottom ? " bottom" : " top"));
+                                       std::to_string(size_.height) +
+                                       (position_ == AdPosition::Bottom ? " bottom" : " top"));
   bannerId_ = AdNetwork::addBanner(size_, position_ == AdPosition::Bottom);
 }
 
@@ -136,15 +139,16 @@ void AppOpenAdManager::LoadAd() {
   if (loading_ || IsAdAvailable()) return;
   loading_ = true;
   std::weak_ptr<bool> alive = alive_;
-  AppOpenAd::Load(Settings::Get("ads.appOpen"), AdRequest{}, [this, alive](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> err) {
-    if (alive.expired()) return;
-    loading_ = false;
-    if (err) {
-      Debug::LogError("App open ad failed to load an ad with error : " + err->ToString());
-      return;
-    }
-    ad_ = ad;
-  });
+  AppOpenAd::Load(Settings::Get("ads.appOpen"), AdRequest{},
+                  [this, alive](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> err) {
+                    if (alive.expired()) return;
+                    loading_ = false;
+                    if (err) {
+                      Debug::LogError("App open ad failed to load an ad with error : " + err->ToString());
+                      return;
+                    }
+                    ad_ = ad;
+                  });
 }
 
 bool AppOpenAdManager::IsAdAvailable() const { return ad_ && !showing_ && ad_->CanShowAd(); }

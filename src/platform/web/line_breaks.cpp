@@ -19,7 +19,8 @@ bool IsHangul(utf8proc_int32_t c) {
 
 // Characters a line may not start with: closing brackets and quotes, stops, small kana, the long vowel mark.
 bool NoBreakBefore(utf8proc_int32_t c) {
-  static constexpr std::u32string_view kClosing = U"、。，．・：；！？）」』】〉》〕｝］’”ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々…‥,.!?:;%)]}";
+  static constexpr std::u32string_view kClosing =
+      U"、。，．・：；！？）」』】〉》〕｝］’”ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々…‥,.!?:;%)]}";
   if (kClosing.find(char32_t(c)) != std::u32string_view::npos) return true;
   const auto cat = utf8proc_category(c);
   return cat == UTF8PROC_CATEGORY_PE || cat == UTF8PROC_CATEGORY_PF || cat == UTF8PROC_CATEGORY_ZS;

@@ -34,7 +34,9 @@ struct Hasher {
     for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
   }
   template <class T>
-  void add(const T& v) { bytes(&v, sizeof v); }
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
   void add(std::string_view s) {
     add(s.size());
     bytes(s.data(), s.size());

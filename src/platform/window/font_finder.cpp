@@ -10,7 +10,8 @@ namespace er {
 namespace {
 
 // One character of each script the game's texts use.
-constexpr FcChar32 kProbe[] = {'A', 0x3042 /* hiragana a */, 0x7E41 /* traditional "complex" */, 0xD55C /* hangul han */};
+constexpr FcChar32 kProbe[] = {'A', 0x3042 /* hiragana a */, 0x7E41 /* traditional "complex" */,
+                               0xD55C /* hangul han */};
 
 bool coversAll(FcPattern* font) {
   FcCharSet* cs = nullptr;

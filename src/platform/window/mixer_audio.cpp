@@ -7,7 +7,6 @@
 
 #include "platform/window/window_log.h"
 
-
 namespace er {
 
 MixerAudio::MixerAudio(std::string dataDir) : dataDir_(std::move(dataDir)) {

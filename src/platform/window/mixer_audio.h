@@ -45,10 +45,10 @@ class MixerAudio : public AudioBackend {
 
   std::string dataDir_;
   bool open_ = false;
-  std::map<std::string, Mix_Chunk*> chunks_;   // null: could not be loaded (reported once)
+  std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be loaded (reported once)
   std::map<std::string, Mix_Music*> musics_;
   std::map<const void*, std::set<int>> channels_;  // the channels each source started
-  std::map<int, const void*> owner_;              // the source each channel last played for
+  std::map<int, const void*> owner_;               // the source each channel last played for
   const void* musicOwner_ = nullptr;
   std::set<int> heldChannels_;  // playing when the app left the screen
   bool heldMusic_ = false;

@@ -89,8 +89,10 @@ void Painter::strokes(const DrawItem& it, const ScreenLayout& layout) {
       if (len < 0.01f) dx = half, dy = 0;
       else dx *= half / len, dy *= half / len;
       // A short cap on each end makes joints and single dots round enough.
-      const SDL_FPoint p[4] = {{a.x - dx - dy, a.y - dy + dx}, {a.x - dx + dy, a.y - dy - dx},
-                               {b.x + dx + dy, b.y + dy - dx}, {b.x + dx - dy, b.y + dy + dx}};
+      const SDL_FPoint p[4] = {{a.x - dx - dy, a.y - dy + dx},
+                               {a.x - dx + dy, a.y - dy - dx},
+                               {b.x + dx + dy, b.y + dy - dx},
+                               {b.x + dx - dy, b.y + dy + dx}};
       for (int k : {0, 1, 2, 0, 2, 3}) v.push_back({p[k], ink, {0, 0}});
     }
   }

@@ -12,7 +12,7 @@ namespace er {
 
 // What the pointer and the keyboard add to the scene's own looks.
 struct PointerLooks {
-  const SceneObject* pressed = nullptr;      // a button held down
+  const SceneObject* pressed = nullptr;       // a button held down
   const SceneObject* focusedField = nullptr;  // the input field taking typed text
   std::string composition;                    // text being composed by an input method
   bool caretOn = false;

@@ -28,7 +28,8 @@ PictureTrim TrimTransparentBorder(SDL_Surface*& s) {
   const Uint32 amask = s->format->Amask;
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
     int first = -1, last = -1;
     for (int x = 0; x < s->w; ++x)
       if (row[x] & amask) {

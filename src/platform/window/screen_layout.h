@@ -1,4 +1,5 @@
-// The portrait reference screen scaled into any window: letterboxing, and the mapping between window pixels and scene units.
+// The portrait reference screen scaled into any window: letterboxing, and the mapping between window pixels and scene
+// units.
 #pragma once
 
 #include "platform/types.h"
@@ -8,7 +9,9 @@ namespace er {
 // A box in scene units: centre (y up) and size.
 struct SceneRect {
   float cx = 0, cy = 0, w = 0, h = 0;
-  bool contains(Vec2 p) const { return p.x >= cx - w / 2 && p.x <= cx + w / 2 && p.y >= cy - h / 2 && p.y <= cy + h / 2; }
+  bool contains(Vec2 p) const {
+    return p.x >= cx - w / 2 && p.x <= cx + w / 2 && p.y >= cy - h / 2 && p.y <= cy + h / 2;
+  }
   bool overlaps(const SceneRect& o) const {
     return cx - w / 2 < o.cx + o.w / 2 && o.cx - o.w / 2 < cx + w / 2 && cy - h / 2 < o.cy + o.h / 2 &&
            o.cy - o.h / 2 < cy + h / 2;

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "platform/window/text_wrap.h"
@@ -28,12 +28,12 @@ bool endsWith(const std::string& s, const char* suffix) {
 // Vector pictures are rasterised in steps of 16 pixels, so small size changes reuse the texture.
 int bucket(int px) { return std::max(16, (px + 15) / 16 * 16); }
 
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string dataDir, std::optional<FontFace> font)
     : renderer_(renderer), dataDir_(std::move(dataDir)), font_(std::move(font)) {
-  if (!font_) LogWindowProblem("no font with Latin, Japanese, Chinese and Korean glyphs was found; texts are not shown");
+  if (!font_)
+    LogWindowProblem("no font with Latin, Japanese, Chinese and Korean glyphs was found; texts are not shown");
 }
 
 void TextureCache::setLanguage(const std::string& tag, std::optional<FontFace> font) {
@@ -103,7 +103,8 @@ const CachedTexture* TextureCache::find(const std::string& key) {
 void TextureCache::failed(const std::string& file, const std::string& objectPath, const std::string& why) {
   // A file that failed once is not tried again at other sizes, and is reported only once.
   if (!failed_.insert(file).second) return;
-  LogWindowProblem("image '" + file + "' of object '" + objectPath + "' cannot be loaded: " + why + "; a placeholder is shown");
+  LogWindowProblem("image '" + file + "' of object '" + objectPath + "' cannot be loaded: " + why +
+                   "; a placeholder is shown");
 }
 
 const CachedTexture* TextureCache::image(const std::string& file, int pixelW, int pixelH, const SceneObject& obj,
@@ -143,19 +144,22 @@ void TextureCache::prefetch(const std::string& file, int pixelW, int pixelH, con
   const std::string key = pictureKey(file, pixelW, pixelH);
   if (entries_.count(key) || jobs_.count(key)) return;
   jobs_[key] = Asked{file, obj.path()};
-  worker_->submit(PictureJob{key, dataDir_ + "/" + file, bucket(pixelW), bucket(pixelH), endsWith(file, ".svg")}, false);
+  worker_->submit(PictureJob{key, dataDir_ + "/" + file, bucket(pixelW), bucket(pixelH), endsWith(file, ".svg")},
+                  false);
 }
 
 int TextureCache::pump(double budgetMs) {
   if (!worker_ || !renderer_) return 0;
   for (PictureResult& r : worker_->take()) arrived_.push_back(std::move(r));
   // What the last frame drew goes first; the order among the rest is kept.
-  std::stable_partition(arrived_.begin(), arrived_.end(), [&](const PictureResult& r) { return asked_.count(r.key) > 0; });
+  std::stable_partition(arrived_.begin(), arrived_.end(),
+                        [&](const PictureResult& r) { return asked_.count(r.key) > 0; });
   const auto start = std::chrono::steady_clock::now();
   int arrived = 0;
   std::size_t i = 0;
   for (; i < arrived_.size(); ++i) {
-    if (arrived > 0 && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+    if (arrived > 0 &&
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
       break;
     PictureResult& r = arrived_[i];
     auto job = jobs_.find(r.key);
@@ -188,7 +192,8 @@ const CachedTexture* TextureCache::text(const Label& label, float pixelSize, flo
   if (label.text.empty()) return nullptr;
   const int px = std::max(4, int(std::lround(pixelSize)));
   const int boxW = std::max(1, int(std::lround(boxPixelWidth)));
-  const std::string key = "txt:" + std::to_string(px) + ":" + std::to_string(boxW) + ":" + label.align + ":" + label.text;
+  const std::string key =
+      "txt:" + std::to_string(px) + ":" + std::to_string(boxW) + ":" + label.align + ":" + label.text;
   if (const CachedTexture* t = find(key)) return t->texture ? t : nullptr;
   TTF_Font* font = fontAt(px);
   if (!font) return nullptr;
@@ -201,7 +206,8 @@ const CachedTexture* TextureCache::text(const Label& label, float pixelSize, flo
   const int skip = TTF_FontLineSkip(font);
   int width = 1;
   for (auto& l : lines) width = std::max(width, int(measure(l)));
-  SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, skip * int(lines.size())), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* all =
+      SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, skip * int(lines.size())), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!all) return nullptr;
   SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
   SDL_SetSurfaceBlendMode(all, SDL_BLENDMODE_NONE);

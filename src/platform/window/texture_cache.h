@@ -102,10 +102,10 @@ class TextureCache {
   PictureWorker* worker_ = nullptr;
   std::map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
-  std::list<std::string> order_;      // most recently drawn first
-  std::set<std::string> failed_;      // files that could not be read: neither tried nor reported again
-  std::map<std::string, Asked> jobs_;  // asked of the worker, by key
-  std::set<std::string> asked_;       // drawn this frame and still missing
+  std::list<std::string> order_;        // most recently drawn first
+  std::set<std::string> failed_;        // files that could not be read: neither tried nor reported again
+  std::map<std::string, Asked> jobs_;   // asked of the worker, by key
+  std::set<std::string> asked_;         // drawn this frame and still missing
   std::vector<PictureResult> arrived_;  // finished by the worker, not yet made into textures
   std::set<std::string> everRead_;
   std::size_t bytes_ = 0, budget_ = kDefaultBudget, reads_ = 0;

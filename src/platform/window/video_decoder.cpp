@@ -83,9 +83,7 @@ bool VideoDecoder::open(const std::string& path, bool loop, std::string& why) {
   return true;
 }
 
-double VideoDecoder::framePts() const {
-  return double(picture_->m.timestamp) * ivf_.tick() - startPts_ + loopOffset_;
-}
+double VideoDecoder::framePts() const { return double(picture_->m.timestamp) * ivf_.tick() - startPts_ + loopOffset_; }
 
 bool VideoDecoder::readFrame() {
   const auto& frames = ivf_.frames();
@@ -116,7 +114,7 @@ bool VideoDecoder::readFrame() {
       return true;
     }
     if (got != DAV1D_ERR(EAGAIN) || sent == DAV1D_ERR(EAGAIN)) return false;  // broken, or stuck on both sides
-    if (data_->sz == 0 && next_ >= frames.size()) return false;              // the end
+    if (data_->sz == 0 && next_ >= frames.size()) return false;               // the end
   }
 }
 
@@ -147,7 +145,8 @@ bool VideoDecoder::convert(std::string* why) {
   }
   if (scaled) {
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(full_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(rgba_.data(), outW_, outH_, 32, outW_ * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba_.data(), outW_, outH_, 32, outW_ * 4, SDL_PIXELFORMAT_ABGR8888);
     const bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);

@@ -47,7 +47,7 @@ class VideoDecoder {
   Dav1dContext* dav1d_ = nullptr;
   std::unique_ptr<Dav1dPicture> picture_;
   std::unique_ptr<Dav1dData> data_;  // what the decoder has not taken yet of the frame last read
-  std::size_t next_ = 0;  // the next IVF frame to send
+  std::size_t next_ = 0;             // the next IVF frame to send
   double startPts_ = 0, frameLength_ = 0;
   int outW_ = 0, outH_ = 0;
   bool loop_ = false, pending_ = false, finished_ = false, fresh_ = false;

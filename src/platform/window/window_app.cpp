@@ -102,7 +102,8 @@ bool WindowApp::open(const WindowOptions& opts, std::string& why) {
   if (opts.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   const bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    why = std::string(noDisplay ? "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset): " : "SDL cannot start: ") +
+    why = std::string(noDisplay ? "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset): "
+                                : "SDL cannot start: ") +
           SDL_GetError();
     return false;
   }
@@ -201,7 +202,8 @@ void WindowApp::focus(SceneObject* field) {
     return;
   }
   // The input method's candidate window opens beside the field.
-  const PixelRect r = layout_.toPixels(SceneRect{field->worldPosition().x, field->worldPosition().y, field->size.x, field->size.y});
+  const PixelRect r =
+      layout_.toPixels(SceneRect{field->worldPosition().x, field->worldPosition().y, field->size.x, field->size.y});
   int ww = 0, wh = 0, ow = 1, oh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -243,7 +245,8 @@ void WindowApp::handle(const SDL_Event& e) {
       else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) force_ = true;
       // A window that loses the focus or is minimised is left as a phone app is: paused until it comes back.
       if (opts_.pauseWhenHidden) {
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppToBackground();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          AppToBackground();
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppToForeground();
       }
       break;
@@ -305,7 +308,8 @@ void WindowApp::buildList() {
 void WindowApp::askAhead(const DrawList& list, Vec2 offset) {
   for (const DrawItem& it : list.items()) {
     if (!it.obj->image || it.obj->image->file.empty()) continue;
-    const PixelRect px = layout_.toPixels(SceneRect{it.rect.cx + offset.x, it.rect.cy + offset.y, it.rect.w, it.rect.h});
+    const PixelRect px =
+        layout_.toPixels(SceneRect{it.rect.cx + offset.x, it.rect.cy + offset.y, it.rect.w, it.rect.h});
     cache_->prefetch(it.obj->image->file, int(std::lround(px.w)), int(std::lround(px.h)), *it.obj);
   }
 }
@@ -349,8 +353,9 @@ void WindowApp::frame(bool step, double seconds) {
                      router_.focusedField() && (SDL_GetTicks() / 500) % 2 == 0};
   // The signature covers the scene's looks and what pointer and keyboard add; an unchanged frame is not drawn again.
   std::uint64_t sig = list_.signature();
-  sig ^= reinterpret_cast<std::uintptr_t>(looks.pressed) * 31 + reinterpret_cast<std::uintptr_t>(looks.focusedField) * 17 +
-         std::hash<std::string>{}(looks.composition) + (looks.caretOn ? 7 : 0);
+  sig ^= reinterpret_cast<std::uintptr_t>(looks.pressed) * 31 +
+         reinterpret_cast<std::uintptr_t>(looks.focusedField) * 17 + std::hash<std::string>{}(looks.composition) +
+         (looks.caretOn ? 7 : 0);
   if (force_ || videoChanged || sig != lastSignature_ || !shotRequests_.empty() || !firstFrameTicks_) {
     cache_->beginDrawing();
     painter_->draw(list_, layout_, looks);
@@ -369,7 +374,8 @@ void WindowApp::frame(bool step, double seconds) {
     if (!firstShown_) firstShown_ = shown;
     // Complete: the game has run its first frame, every picture is there, and so is the banner's strip.
     if (!firstComplete_ && engine.frameCount() > 0 && missing_ == 0 &&
-        std::any_of(list_.items().begin(), list_.items().end(), [](const DrawItem& i) { return i.obj->name() == "AdBanner"; }))
+        std::any_of(list_.items().begin(), list_.items().end(),
+                    [](const DrawItem& i) { return i.obj->name() == "AdBanner"; }))
       firstComplete_ = shown;
     ++drawn_;
     force_ = false;

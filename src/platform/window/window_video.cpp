@@ -43,7 +43,8 @@ void WindowVideo::release(SceneObject* surface) {
 void WindowVideo::upload(Playback& p) {
   VideoDecoder& d = *p.decoder;
   if (!p.texture) {
-    p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, d.width(), d.height());
+    p.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, d.width(), d.height());
     if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
   }
   if (p.texture) SDL_UpdateTexture(p.texture, nullptr, d.rgba().data(), d.width() * 4);
