@@ -1,4 +1,6 @@
 // eightrooms in the browser: the window frontend driven by the page's animation frames instead of a loop.
+// The EM_JS and EM_ASM bodies in this file are JavaScript, which clang-format would break.
+// clang-format off
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -34,18 +36,15 @@ constexpr const char* kData = "/data";
 constexpr const char* kShots = "/shots";
 // The IndexedDB database that holds the saved game.
 constexpr const char* kStore = "eightrooms-save";
+// The player's own settings (volume, text speed, language) live in a database of their own, as on the desktop.
+constexpr const char* kSettingsStore = "eightrooms-settings";
 
 // Hands a finished screenshot file to the page, which offers it as a download and forgets it.
 EM_JS(void, er_offer_download, (const char* path, const char* name), {
   const file = UTF8ToString(path);
   const bytes = FS.readFile(file);
   FS.unlink(file);
-  Module.erDownload(new Blob([bytes],
-                             {
-                               type:
-                                 'image/png'
-                             }),
-                    UTF8ToString(name));
+  Module.erDownload(new Blob([bytes], {type: 'image/png'}), UTF8ToString(name));
 });
 EM_JS(void, er_trace_text, (const char* text, int n), { Module.erTraceText(UTF8ToString(text, n)); });
 EM_JS(int, er_online, (), { return navigator.onLine ? 1 : 0; });
@@ -53,7 +52,7 @@ EM_JS(void, er_started, (), { Module.erStarted(); });
 // Fetches a file of the site into the page's file system, then calls done(1), or done(0) when it cannot.
 EM_JS(void, er_fetch_file, (const char* url, const char* path, std::intptr_t done), {
   const file = UTF8ToString(path);
-  Module.erFetchFile(UTF8ToString(url), file).then(ok = > dynCall("vi", done, [ok ? 1 : 0]));
+  Module.erFetchFile(UTF8ToString(url), file).then(ok => dynCall("vi", done, [ok ? 1 : 0]));
 });
 
 // Links in a new tab (only the settings' own addresses); screenshots become downloads once drawn.
@@ -96,7 +95,7 @@ struct Game {
   er::WindowApp app;
   WebDevice* device = nullptr;
   double last = 0;
-  bool typing = false;        // an input field has the keyboard
+  bool typing = false;  // an input field has the keyboard
   double slowestFrameMs = 0;  // the costliest frame on the page's thread since the page last asked
   bool held = false;
 };
@@ -149,8 +148,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* er_object_on_page(const char* name) 
     if (SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr) SDL_GetRendererOutputSize(r, &ow, &oh);
     const auto& layout = g_game->app.layout();
     const er::Vec2 p = layout.toPixels(er::Vec2{o->worldPosition().x, o->worldPosition().y});
-    const er::PixelRect rect =
-        layout.toPixels(er::SceneRect{o->worldPosition().x, o->worldPosition().y, o->size.x, o->size.y});
+    const er::PixelRect rect = layout.toPixels(er::SceneRect{o->worldPosition().x, o->worldPosition().y, o->size.x, o->size.y});
     const float kx = float(ww) / float(std::max(ow, 1)), ky = float(wh) / float(std::max(oh, 1));
     j["x"] = p.x * kx;
     j["y"] = p.y * ky;
@@ -239,8 +237,7 @@ void start(int fontArrived) {
   auto device = std::make_unique<WebDevice>(g_game->app, g_win.addresses);
   g_game->device = device.get();
   er::SetDeviceServices(std::move(device));
-  const std::string first =
-      std::ifstream(std::string(kData) + "/scenes/TitleScene.json").good() ? "TitleScene" : "Stage1Scene";
+  const std::string first = std::ifstream(std::string(kData) + "/scenes/TitleScene.json").good() ? "TitleScene" : "Stage1Scene";
   if (!g_game->simulator->startScene(first, why)) {
     std::fprintf(stderr, "%s", why.c_str());
     return;
@@ -257,6 +254,7 @@ int main() {
   g_sim.echoTrace = false;
   g_sim.dataDir = kData;
   g_sim.store = kStore;
+  g_sim.settingsStore = kSettingsStore;
   g_sim.language = er::DeviceLanguage();  // navigator.languages, through SDL's locale query
   std::filesystem::create_directories(kShots);
 

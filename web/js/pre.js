@@ -4,7 +4,7 @@
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 (function () {
-  const DATABASES = ['eightrooms-save'];
+  const DATABASES = ['eightrooms-save', 'eightrooms-settings'];
   const loaded = {};        // database -> {key: value}, as read at start
   const handles = {};       // database -> IDBDatabase
   let pending = 0;

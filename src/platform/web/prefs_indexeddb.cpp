@@ -1,4 +1,6 @@
 // IndexedDB store: the page's loaded copy at start, one committed transaction a write (see web/js/store.js).
+// The EM_JS and EM_ASM bodies in this file are JavaScript, which clang-format would break.
+// clang-format off
 #include "platform/web/prefs_indexeddb.h"
 
 #include <emscripten.h>
@@ -16,15 +18,18 @@ namespace {
 // The page's copy of one database as "key\tvalue\n" lines (keys never hold tabs or newlines), or null.
 EM_JS(char*, er_store_loaded, (const char* db), {
   const text = Module.erStore ? Module.erStore.loadedText(UTF8ToString(db)) : null;
-  if (text == = null) return 0;
+  if (text === null) return 0;
   const n = lengthBytesUTF8(text) + 1;
   const p = _malloc(n);
   stringToUTF8(text, p, n);
   return p;
 });
-EM_JS(int, er_store_put, (const char* db, const char* key, int value),
-      { return Module.erStore ? Module.erStore.put(UTF8ToString(db), UTF8ToString(key), value) : 0; });
-EM_JS(int, er_store_clear, (const char* db), { return Module.erStore ? Module.erStore.clear(UTF8ToString(db)) : 0; });
+EM_JS(int, er_store_put, (const char* db, const char* key, int value), {
+  return Module.erStore ? Module.erStore.put(UTF8ToString(db), UTF8ToString(key), value) : 0;
+});
+EM_JS(int, er_store_clear, (const char* db), {
+  return Module.erStore ? Module.erStore.clear(UTF8ToString(db)) : 0;
+});
 EM_JS(int, er_store_pending, (), { return Module.erStore ? Module.erStore.pending() : 0; });
 EM_JS(int, er_store_writable, (), { return Module.erStore ? (Module.erStore.writable() ? 1 : 0) : 0; });
 

@@ -1,4 +1,6 @@
 // Posts through the browser's fetch (the page's own thread, no worker); the answer reaches the main loop queue.
+// The EM_JS and EM_ASM bodies in this file are JavaScript, which clang-format would break.
+// clang-format off
 #include <emscripten.h>
 
 #include <functional>
@@ -16,13 +18,14 @@ using Answer = std::function<void(int kind, int status, std::string error, std::
 
 // The page posts it (Module.erFetch in web/js/pre.js) and calls er_fetch_answered with
 // kind 0 (answered; the status says how) or 1 (no answer; the error says why).
-EM_JS(void, er_fetch_post, (const char* url, const char* headers, const char* body, double timeoutMs, void* done),
-      { Module.erFetch(UTF8ToString(url), UTF8ToString(headers), UTF8ToString(body), timeoutMs, done); });
+EM_JS(void, er_fetch_post, (const char* url, const char* headers, const char* body, double timeoutMs, void* done), {
+  Module.erFetch(UTF8ToString(url), UTF8ToString(headers), UTF8ToString(body), timeoutMs, done);
+});
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void er_fetch_answered(void* done, int kind, int status, const char* error,
-                                                       const char* body) {
+                                                        const char* body) {
   std::unique_ptr<Answer> answer(static_cast<Answer*>(done));
   (*answer)(kind, status, error, body);
 }
