@@ -31,29 +31,17 @@ int main(int argc, char** argv) {
   er::check::CheckOptions opts;
   std::string dataDir;
   bool quiet = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) std::exit(er::cli::BadUsage(kProgram, a + " needs a value"));
-      return argv[++i];
-    };
-    if (a == "--data") dataDir = next();
-    else if (a == "--design") opts.designFile = next();
-    else if (a == "--max-states") {
-      unsigned long long n = 0;
-      if (!er::cli::ParseCount(next(), n)) return er::cli::BadUsage(kProgram, "--max-states needs a whole number");
-      opts.maxStates = n;
-    } else if (a == "--quiet") quiet = true;
+  for (er::cli::Arguments args(kProgram, argc, argv); args.next();) {
+    const std::string& a = args.arg();
+    if (a == "--data") dataDir = args.value();
+    else if (a == "--design") opts.designFile = args.value();
+    else if (a == "--max-states") opts.maxStates = args.count();
+    else if (a == "--quiet") quiet = true;
     else if (a == "--list-types") {
       for (const std::string& t : er::check::GameComponentTypes()) std::printf("%s\n", t.c_str());
       return 0;
-    } else if (a == "-h" || a == "--help") {
-      usage();
-      return 0;
-    } else if (a == "--version") {
-      er::cli::PrintVersion(kProgram);
-      return 0;
-    } else return er::cli::BadUsage(kProgram, "unknown argument " + a);
+    } else if (args.answered(usage)) return 0;
+    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
   opts.dataDir = er::cli::ResolveDataFolder(kProgram, dataDir);
   if (opts.dataDir.empty()) return 2;

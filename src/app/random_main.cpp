@@ -29,29 +29,15 @@ void usage() {
 int main(int argc, char** argv) {
   er::RandomPlayOptions o;
   std::string dataDir;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) std::exit(er::cli::BadUsage(kProgram, a + " needs a value"));
-      return argv[++i];
-    };
-    auto count = [&]() -> unsigned long long {
-      unsigned long long n = 0;
-      if (!er::cli::ParseCount(next(), n)) std::exit(er::cli::BadUsage(kProgram, a + " needs a whole number"));
-      return n;
-    };
-    if (a == "--seed") o.seed = count();
-    else if (a == "--events") o.events = long(count());
-    else if (a == "--data") dataDir = next();
-    else if (a == "--start") o.startScene = next();
-    else if (a == "--restart-every") o.restartEvery = double(count());
-    else if (a == "-h" || a == "--help") {
-      usage();
-      return 0;
-    } else if (a == "--version") {
-      er::cli::PrintVersion(kProgram);
-      return 0;
-    } else return er::cli::BadUsage(kProgram, "unknown argument " + a);
+  for (er::cli::Arguments args(kProgram, argc, argv); args.next();) {
+    const std::string& a = args.arg();
+    if (a == "--seed") o.seed = args.count();
+    else if (a == "--events") o.events = long(args.count());
+    else if (a == "--data") dataDir = args.value();
+    else if (a == "--start") o.startScene = args.value();
+    else if (a == "--restart-every") o.restartEvery = double(args.count());
+    else if (args.answered(usage)) return 0;
+    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
   o.dataDir = er::cli::ResolveDataFolder(kProgram, dataDir);
   if (o.dataDir.empty()) return 2;

@@ -46,30 +46,22 @@ int main(int argc, char** argv) {
   std::size_t resumeLine = 0;
   bool tempStore = false, tempScript = false;
   std::string dataDir;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) std::exit(er::cli::BadUsage(kProgram, a + " needs a value"));
-      return argv[++i];
-    };
-    if (a == "--store") opts.store = next();
-    else if (a == "--data") dataDir = next();
-    else if (a == "--settings") opts.settings = next();
+  for (er::cli::Arguments args(kProgram, argc, argv); args.next();) {
+    const std::string& a = args.arg();
+    if (a == "--store") opts.store = args.value();
+    else if (a == "--data") dataDir = args.value();
+    else if (a == "--settings") opts.settings = args.value();
     else if (a == "--resume-line") {  // set by a restart
       unsigned long long n = 0;
-      if (!er::cli::ParseCount(next(), n)) return er::cli::BadUsage(kProgram, "--resume-line needs a line number");
+      if (!er::cli::ParseCount(args.value(), n))
+        return er::cli::BadUsage(kProgram, "--resume-line needs a line number");
       resumeLine = std::size_t(n);
-    } else if (a == "--start-scene") startScene = next();       // set by a restart
-    else if (a == "--device-language") opts.language = next();  // set by a restart
-    else if (a == "--temp-store") tempStore = true;             // set by a restart
-    else if (a == "--temp-script") tempScript = true;           // set by a restart
-    else if (a == "-h" || a == "--help") {
-      usage();
-      return 0;
-    } else if (a == "--version") {
-      er::cli::PrintVersion(kProgram);
-      return 0;
-    } else if (!a.empty() && a[0] == '-' && a != "-") return er::cli::BadUsage(kProgram, "unknown option " + a);
+    } else if (a == "--start-scene") startScene = args.value();       // set by a restart
+    else if (a == "--device-language") opts.language = args.value();  // set by a restart
+    else if (a == "--temp-store") tempStore = true;                   // set by a restart
+    else if (a == "--temp-script") tempScript = true;                 // set by a restart
+    else if (args.answered(usage)) return 0;
+    else if (!a.empty() && a[0] == '-' && a != "-") return er::cli::BadUsage(kProgram, "unknown option " + a);
     else if (!script.empty()) return er::cli::BadUsage(kProgram, "one script at a time (" + script + " and " + a + ")");
     else script = a;
   }

@@ -81,22 +81,18 @@ int main(int argc, char** argv) {
   std::string script, trace, scene, language, dataDir;
   bool measure = false;
   double measureSeconds = 4;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) std::exit(er::cli::BadUsage(kProgram, a + " needs a value"));
-      return argv[++i];
-    };
-    if (a == "--data") dataDir = next();
-    else if (a == "--store") sim.store = next();
-    else if (a == "--settings") sim.settings = next();
-    else if (a == "--language") language = next();
-    else if (a == "--scene") scene = next();
-    else if (a == "--script") script = next();
-    else if (a == "--trace") trace = next();
-    else if (a == "--screenshot-dir") win.screenshotDir = next();
+  for (er::cli::Arguments args(kProgram, argc, argv); args.next();) {
+    const std::string& a = args.arg();
+    if (a == "--data") dataDir = args.value();
+    else if (a == "--store") sim.store = args.value();
+    else if (a == "--settings") sim.settings = args.value();
+    else if (a == "--language") language = args.value();
+    else if (a == "--scene") scene = args.value();
+    else if (a == "--script") script = args.value();
+    else if (a == "--trace") trace = args.value();
+    else if (a == "--screenshot-dir") win.screenshotDir = args.value();
     else if (a == "--window") {
-      const std::string s = next();
+      const std::string s = args.value();
       char rest = 0;
       if (std::sscanf(s.c_str(), "%dx%d%c", &win.width, &win.height, &rest) != 2 || win.width <= 0 || win.height <= 0)
         return er::cli::BadUsage(kProgram, "--window needs a size such as 540x960, not '" + s + "'");
@@ -105,15 +101,12 @@ int main(int argc, char** argv) {
     else if (a == "--offscreen") win.offscreen = true;
     else if (a == "--measure") {
       measure = true;
-      if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0])))
-        measureSeconds = std::atof(argv[++i]);
-    } else if (a == "-h" || a == "--help") {
-      usage();
-      return 0;
-    } else if (a == "--version") {
-      er::cli::PrintVersion(kProgram);
-      return 0;
-    } else return er::cli::BadUsage(kProgram, "unknown argument " + a);
+      if (const char* after = args.peek(); after && std::isdigit(static_cast<unsigned char>(after[0]))) {
+        measureSeconds = std::atof(after);
+        args.skip();
+      }
+    } else if (args.answered(usage)) return 0;
+    else return er::cli::BadUsage(kProgram, "unknown argument " + a);
   }
   // SDL knows where the program is on every system it runs on; the data and settings are found from there.
   if (char* base = SDL_GetBasePath()) {

@@ -40,4 +40,28 @@ std::string ResolveDataFolder(const char* program, const std::string& named) {
   return found;
 }
 
+bool Arguments::next() {
+  if (at_ + 1 >= argc_) return false;
+  arg_ = argv_[++at_];
+  return true;
+}
+
+std::string Arguments::value() {
+  if (at_ + 1 >= argc_) std::exit(BadUsage(program_, arg_ + " needs a value"));
+  return argv_[++at_];
+}
+
+unsigned long long Arguments::count() {
+  unsigned long long n = 0;
+  if (!ParseCount(value(), n)) std::exit(BadUsage(program_, arg_ + " needs a whole number"));
+  return n;
+}
+
+bool Arguments::answered(void (*usage)()) const {
+  if (arg_ == "-h" || arg_ == "--help") usage();
+  else if (arg_ == "--version") PrintVersion(program_);
+  else return false;
+  return true;
+}
+
 }  // namespace er::cli
